@@ -1,0 +1,22 @@
+#include "platform/engine/Registry.h"
+
+namespace platform {
+
+std::map<std::string, ComponentRegistry::Factory>& ComponentRegistry::Map() {
+    static std::map<std::string, Factory> m;
+    return m;
+}
+
+bool ComponentRegistry::Register(const std::string& name, Factory f) {
+    Map()[name] = std::move(f);
+    return true;
+}
+
+std::unique_ptr<Component> ComponentRegistry::Create(const std::string& name) {
+    auto it = Map().find(name);
+    return it == Map().end() ? nullptr : it->second();
+}
+
+bool ComponentRegistry::Has(const std::string& name) { return Map().count(name) != 0; }
+
+}  // namespace platform

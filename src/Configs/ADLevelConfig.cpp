@@ -1,0 +1,3 @@
+#include "Configs/ADLevelConfig.h"
+
+void ADLevelConfig::Init() {}

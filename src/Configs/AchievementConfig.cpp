@@ -1,0 +1,3 @@
+#include "Configs/AchievementConfig.h"
+
+void AchievementConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "Configs/AudioClipConfig.h"
+
+void AudioClipConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "Configs/BuildingConfig.h"
+
+void BuildingConfig::Init() {}

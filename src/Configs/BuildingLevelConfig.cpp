@@ -1,0 +1,3 @@
+#include "Configs/BuildingLevelConfig.h"
+
+void BuildingLevelConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "Configs/HeroConfig.h"
+
+void HeroConfig::Init() {}

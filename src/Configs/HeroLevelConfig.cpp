@@ -1,0 +1,3 @@
+#include "Configs/HeroLevelConfig.h"
+
+void HeroLevelConfig::Init() {}

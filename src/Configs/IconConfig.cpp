@@ -1,0 +1,3 @@
+#include "Configs/IconConfig.h"
+
+void IconConfig::Init() {}

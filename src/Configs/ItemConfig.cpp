@@ -1,0 +1,3 @@
+#include "Configs/ItemConfig.h"
+
+void ItemConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "Configs/ItemLevelConfig.h"
+
+void ItemLevelConfig::Init() {}

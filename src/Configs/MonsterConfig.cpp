@@ -1,0 +1,3 @@
+#include "Configs/MonsterConfig.h"
+
+void MonsterConfig::Init() {}

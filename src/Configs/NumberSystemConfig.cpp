@@ -1,0 +1,3 @@
+#include "Configs/NumberSystemConfig.h"
+
+void NumberSystemConfig::Init() {}

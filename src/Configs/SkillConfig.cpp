@@ -1,0 +1,3 @@
+#include "Configs/SkillConfig.h"
+
+void SkillConfig::Init() {}

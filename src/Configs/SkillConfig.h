@@ -1,0 +1,7 @@
+// Built-in table (placeholder until its contents land).
+#pragma once
+
+class SkillConfig {
+public:
+    void Init();
+};

@@ -1,0 +1,3 @@
+#include "Configs/SkillLevelConfig.h"
+
+void SkillLevelConfig::Init() {}

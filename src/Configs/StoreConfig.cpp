@@ -1,0 +1,3 @@
+#include "Configs/StoreConfig.h"
+
+void StoreConfig::Init() {}

@@ -1,0 +1,3 @@
+#include "Configs/TCConfig.h"
+
+void TCConfig::Init() {}

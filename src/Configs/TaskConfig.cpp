@@ -1,0 +1,3 @@
+#include "Configs/TaskConfig.h"
+
+void TaskConfig::Init() {}

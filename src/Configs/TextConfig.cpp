@@ -1,0 +1,3 @@
+#include "Configs/TextConfig.h"
+
+void TextConfig::Init() {}

@@ -1,0 +1,79 @@
+// The game's entry: command line, backend choice and the first scene.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layouts.h"
+#include "platform/engine/MainLoop.h"
+#include "platform/headless/Harness.h"
+#include "platform/headless/HeadlessBackend.h"
+#ifdef VG_HAVE_SDL
+#include "platform/sdl/SdlBackend.h"
+#endif
+
+namespace fs = std::filesystem;
+
+static std::string DefaultDataDir() {
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::string(x) + "/vellumgard";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/vellumgard";
+    return "vellumgard-data";
+}
+
+int main(int argc, char** argv) {
+    CLI::App app{"Vellumgard: an idle dungeon game"};
+    bool headless = false;
+    std::string dataDir = DefaultDataDir();
+    std::string server = "http://127.0.0.1:85";
+    std::string resources = VG_RESOURCES_DIR;
+    std::string settings;
+    double seconds = -1;
+    std::string script;
+    long long seed = -1;
+    app.add_flag("--headless", headless, "run without a window on a virtual clock");
+    app.add_option("--data-dir", dataDir, "persistent data folder (save file, preferences)");
+    app.add_option("--server", server, "game server as scheme://host:port");
+    app.add_option("--resources", resources, "resources folder");
+    app.add_option("--settings", settings, "settings file");
+    app.add_option("--seconds", seconds, "stop after this many game seconds");
+    app.add_option("--script", script, "drive the game from a script file");
+    app.add_option("--seed", seed, "seed of the random generator");
+    CLI11_PARSE(app, argc, argv);
+
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    platform::Application::persistentDataPath = dataDir;
+    platform::Resources::root = resources;
+
+    std::unique_ptr<platform::Backend> backend;
+#ifdef VG_HAVE_SDL
+    if (!headless) backend = std::make_unique<platform::SdlBackend>();
+#endif
+    if (!backend) {
+        if (!headless) std::fprintf(stderr, "no window backend in this build: running headless\n");
+        backend = std::make_unique<platform::HeadlessBackend>();
+    }
+    if (!backend->Init()) return 1;
+
+    platform::Harness harness;
+    harness.backend = backend.get();
+    platform::LoopOptions options;
+    options.maxGameSeconds = seconds;
+    if (!script.empty()) {
+        std::string err;
+        if (!harness.LoadFile(script, err)) {
+            std::fprintf(stderr, "%s\n", err.c_str());
+            return 1;
+        }
+        options.beforeFrame = [&](float dt) { return harness.BeforeFrame(dt); };
+    }
+
+    if (!platform::Engine::Get().LoadSceneNow("Init")) return 1;
+    int exitCode = 0;
+    platform::RunMainLoop(*backend, options, exitCode);
+    backend->Shutdown();
+    return harness.exitCode != 0 ? harness.exitCode : exitCode;
+}
