@@ -16,4 +16,7 @@ public:
 
     // Shortest text that reads back as the same double ("R" form), "." as decimal point.
     static std::string DoubleToString(double v);
+
+    // Empties the download folder of the data folder (implemented with the file services).
+    static void ClearDownloadCache();
 };
