@@ -7,4 +7,6 @@ double CalcManager::EmptyValue(EffectType type) {
     return 1;
 }
 
+void CalcManager::Init() {}
+void CalcManager::Calc(CalcType) { ++m_CalcCount; }
 double CalcManager::GetItemValue(EffectType type) const { return EmptyValue(type); }

@@ -1,12 +1,17 @@
-// Bonus getters by effect kind, hero attributes and divine-skill values (placeholder).
+// Bonus getters by effect kind, hero attributes and divine-skill values (placeholder sums).
 #pragma once
 
 #include "Datas/Enums.h"
 
 class CalcManager {
 public:
+    void Init();
+    // Recomputes what the kind of change touches; counts the calls until the sums land.
+    void Calc(CalcType type);
     // The bonus of a kind from the items owned.
     double GetItemValue(EffectType type) const;
     // What a kind reads when nothing gives it: -1 (S001), 0 (4..7, 61..85) or 1.
     static double EmptyValue(EffectType type);
+
+    int m_CalcCount = 0;
 };

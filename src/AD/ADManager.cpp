@@ -1,0 +1,4 @@
+#include "AD/ADManager.h"
+
+void ADManager::Init() { m_Inited = true; }
+void ADManager::LoadIfNone() { ++m_LoadRequests; }

@@ -1,0 +1,1 @@
+#include "Managers/TCManager.h"
