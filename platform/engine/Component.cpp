@@ -79,8 +79,22 @@ void Component::StepRoutines(float dt) {
 
 GameObject* Component::RefObject(const std::string& key) const {
     auto it = layoutProps.find(key);
-    if (it == layoutProps.end() || !it->is_string() || !owner_) return nullptr;
-    const std::string path = it->get<std::string>();
+    if (it == layoutProps.end() || !it->is_string()) return nullptr;
+    return RefPath(it->get<std::string>());
+}
+
+std::vector<GameObject*> Component::RefObjects(const std::string& key) const {
+    std::vector<GameObject*> out;
+    auto it = layoutProps.find(key);
+    if (it == layoutProps.end() || !it->is_array()) return out;
+    for (const auto& p : *it)
+        if (p.is_string())
+            if (GameObject* o = RefPath(p.get<std::string>())) out.push_back(o);
+    return out;
+}
+
+GameObject* Component::RefPath(const std::string& path) const {
+    if (!owner_) return nullptr;
     if (path.empty() || path == ".") return owner_;
     if (path[0] == '/') return Engine::Get().Find(std::string_view(path).substr(1));
     // "../" steps up to the parent.

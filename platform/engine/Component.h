@@ -56,6 +56,10 @@ public:
     // The object at a layout reference (a path relative to this object, "" = this object,
     // "/" + path from the scene root) and a component on it.
     GameObject* RefObject(const std::string& key) const;
+    // The object at a reference path, resolved from this object as RefObject does.
+    GameObject* RefPath(const std::string& path) const;
+    // Every object of a list of reference paths (missing ones left out).
+    std::vector<GameObject*> RefObjects(const std::string& key) const;
     template <class T>
     T* Ref(const std::string& key) const;
 
