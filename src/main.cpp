@@ -11,6 +11,8 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/services/Settings.h"
+#include "platform/ui/Text.h"
 #ifdef VG_HAVE_SDL
 #include "platform/sdl/SdlBackend.h"
 #endif
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
     double seconds = -1;
     std::string script;
     long long seed = -1;
+    std::string firstScene = "Init";
     app.add_flag("--headless", headless, "run without a window on a virtual clock");
     app.add_option("--data-dir", dataDir, "persistent data folder (save file, preferences)");
     app.add_option("--server", server, "game server as scheme://host:port");
@@ -41,6 +44,7 @@ int main(int argc, char** argv) {
     app.add_option("--seconds", seconds, "stop after this many game seconds");
     app.add_option("--script", script, "drive the game from a script file");
     app.add_option("--seed", seed, "seed of the random generator");
+    app.add_option("--scene", firstScene, "first scene to load (resources/Scenes/NAME.json)");
     CLI11_PARSE(app, argc, argv);
 
     std::error_code ec;
@@ -56,6 +60,7 @@ int main(int argc, char** argv) {
         if (!headless) std::fprintf(stderr, "no window backend in this build: running headless\n");
         backend = std::make_unique<platform::HeadlessBackend>();
     }
+    platform::Text::fontPath = platform::Settings::Get().fontPath;
     if (!backend->Init()) return 1;
 
     platform::Harness harness;
@@ -71,7 +76,7 @@ int main(int argc, char** argv) {
         options.beforeFrame = [&](float dt) { return harness.BeforeFrame(dt); };
     }
 
-    if (!platform::Engine::Get().LoadSceneNow("Init")) return 1;
+    if (!platform::Engine::Get().LoadSceneNow(firstScene)) return 1;
     int exitCode = 0;
     platform::RunMainLoop(*backend, options, exitCode);
     backend->Shutdown();

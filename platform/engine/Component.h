@@ -85,13 +85,8 @@ public:
 
 }  // namespace platform
 
+// GameObject needs the whole Component; it also defines Component::Ref.
 #include "platform/engine/GameObject.h"
-
-template <class T>
-T* platform::Component::Ref(const std::string& key) const {
-    GameObject* o = RefObject(key);
-    return o ? o->GetComponent<T>() : nullptr;
-}
 
 // Inside a component class: names the type for layouts and copies.
 #define VG_COMPONENT(Type) \

@@ -183,8 +183,18 @@ bool Engine::LoadSceneNow(const std::string& name) {
         }
     ProcessDestroys(0.0f);
     currentScene_ = name;
-    if (scene.contains("objects"))
-        for (auto& obj : scene["objects"]) Layouts::Build(obj, sceneRoot_.get());
+    if (!scene.contains("objects")) return true;
+    // The whole scene stands before any object wakes, so references between objects bind.
+    std::vector<GameObject*> built;
+    for (auto& obj : scene["objects"]) {
+        GameObject* o = Layouts::BuildDetached(obj);
+        o->parent_ = sceneRoot_.get();
+        sceneRoot_->children_.emplace_back(o);
+        built.push_back(o);
+    }
+    std::vector<Handle<GameObject>> handles(built.begin(), built.end());
+    for (auto& h : handles)
+        if (GameObject* o = h.get(); o && o->activeSelf_) o->PropagateActivation(true);
     return true;
 }
 

@@ -7,12 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/Component.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
 
 namespace platform {
-
-class Component;
 
 class GameObject : public Trackable {
 public:
@@ -89,3 +88,9 @@ private:
 };
 
 }  // namespace platform
+
+template <class T>
+T* platform::Component::Ref(const std::string& key) const {
+    GameObject* o = RefObject(key);
+    return o ? o->GetComponent<T>() : nullptr;
+}

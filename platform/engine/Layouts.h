@@ -28,6 +28,9 @@ public:
     static Template LoadTemplate(const std::string& path);
     static bool LoadFile(const std::string& file, nlohmann::json& out);
 
+    // Builds the tree with no parent and fires no hook; the caller attaches it.
+    static GameObject* BuildDetached(const nlohmann::json& tree) { return BuildInactive(tree, nullptr); }
+
 private:
     static GameObject* BuildInactive(const nlohmann::json& tree, GameObject* parent);
 };

@@ -69,6 +69,10 @@ void Harness::LoadText(const std::string& text) {
 }
 
 bool Harness::BeforeFrame(float dt) {
+    if (waitFrames > 0) {
+        --waitFrames;
+        return true;
+    }
     if (waitSeconds > 0) {
         waitSeconds -= dt;
         if (waitSeconds > dt * 0.5f) return true;
@@ -92,7 +96,7 @@ bool Harness::BeforeFrame(float dt) {
             return false;
         }
         if (quit_) return false;
-        if (waitSeconds > 0) return true;
+        if (waitSeconds > 0 || waitFrames > 0) return true;
     }
     return !lines_.empty() ? false : true;
 }

@@ -28,6 +28,7 @@ public:
 
     int exitCode = 0;
     float waitSeconds = 0;
+    int waitFrames = 0;  // frames to let pass before the next command (scripted input)
     Backend* backend = nullptr;
 
     // Prints the subtree at path: names, active flags and texts.

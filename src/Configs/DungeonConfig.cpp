@@ -1,4 +1,38 @@
+// Row builder and lookups of the tower table.
 #include "Configs/DungeonConfig.h"
 
-void DungeonConfig::Init() {}
-const std::vector<::DungeonInfo>* DungeonConfig::DungeonInfo(int) const { return nullptr; }
+#include <charconv>
+
+namespace {
+
+double ParseDouble(const std::string& s) {
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+}  // namespace
+
+void DungeonConfig::InitDungeonLevel(int layerNum, int id, const std::string& hp,
+                                     const std::string& atk, const std::string& coin) {
+    auto& rows = m_DungeonInfo[layerNum];
+    ::DungeonInfo row;
+    row.id = id;
+    row.idx = static_cast<int>(rows.size());
+    row.layerNum = layerNum;
+    row.hp = ParseDouble(hp);
+    row.atk = ParseDouble(atk);
+    row.coin = ParseDouble(coin);
+    rows.push_back(row);
+}
+
+const std::vector<::DungeonInfo>* DungeonConfig::DungeonInfo(int layerNum) const {
+    auto it = m_DungeonInfo.find(layerNum);
+    return it == m_DungeonInfo.end() ? nullptr : &it->second;
+}
+
+const ::DungeonInfo* DungeonConfig::DungeonInfo(int layerNum, int idx) const {
+    const auto* rows = DungeonInfo(layerNum);
+    if (!rows || idx < 0 || idx >= static_cast<int>(rows->size())) return nullptr;
+    return &(*rows)[idx];
+}

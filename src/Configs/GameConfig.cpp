@@ -1,5 +1,6 @@
 #include "Configs/GameConfig.h"
 
+#include "Common/OutLog.h"
 #include "Controls/PrivacyControl.h"
 #include "Controls/UserControl.h"
 #include "Managers/CalcManager.h"
@@ -23,6 +24,7 @@ void GameConfig::Awake() {
     platform::DontDestroyOnLoad(gameObject());
     platform::Application::targetFrameRate = 45;
     platform::Application::runInBackground = true;
+    OutLog::logEnabled = false;
     // The remaining engine options (log off, no screen sleep, loading priority, vsync off,
     // upload slice and buffer) have no counterpart in our engine.
     StartCoroutine(InitConifig());

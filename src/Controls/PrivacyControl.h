@@ -1,4 +1,5 @@
-// The consent step of start-up (placeholder until the start-up flow lands: records the call).
+// The consent step of start-up: asked until accepted once; accepting stores "PrivacyState" and
+// loads "Login", declining quits.
 #pragma once
 
 #include "platform/engine/Component.h"
@@ -9,9 +10,21 @@ public:
     static inline PrivacyControl* Instance = nullptr;
     ~PrivacyControl() override;
 
+    // Scene objects set in the layout.
+    platform::Handle<platform::GameObject> m_View;
+    platform::Handle<platform::GameObject> m_Button1;
+    platform::Handle<platform::GameObject> m_Button2;
+    platform::Handle<platform::GameObject> m_ButtonPlay1;
+    platform::Handle<platform::GameObject> m_ButtonPlay2;
+    platform::Handle<platform::GameObject> m_Desc;
+    platform::Handle<platform::GameObject> m_UserAgreement;
+    platform::Handle<platform::GameObject> m_PrivacyPolicy;
+    platform::Handle<platform::GameObject> m_ButtonOK;
+
     void Awake() override;
     void OnDestroy() override;
+    // After the table build: straight to "Login" once consent was given, else the window.
     void Show();
 
-    bool m_Shown = false;
+    bool m_Shown = false;  // the consent window was opened
 };

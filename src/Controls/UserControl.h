@@ -1,12 +1,23 @@
-// The player state: owns the save record and the managers.
+// The player-state hub: owns the save record and the per-load managers, runs the once-per-
+// second loop with its autosave, the game-state switch and the new world.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <tsl/ordered_map.h>
 
+#include "Datas/CallBacks.h"
+#include "Datas/Enums.h"
 #include "Datas/SavedData.h"
 #include "platform/engine/Component.h"
 
+class ADManager;
 class CalcManager;
+class ClickDelayManager;
+class NoviceManager;
+class TCManager;
 
 class UserControl : public platform::Component {
     VG_COMPONENT(UserControl)
@@ -16,12 +27,57 @@ public:
     UserControl();
     ~UserControl() override;
 
+    tsl::ordered_map<FunType, platform::Handle<platform::GameObject>> m_FunType;
+    std::unique_ptr<ClickDelayManager> m_ClickDelayManager;
+    std::unique_ptr<CalcManager> m_CalcManager;
+    std::unique_ptr<NoviceManager> m_NoviceManager;
+    std::unique_ptr<TCManager> m_TCManager;
+    std::unique_ptr<ADManager> m_ADManager;
+    std::unique_ptr<SavedData> m_SData;
+    int m_UpdataTimer = 1;
+    int m_SavedTimer = 1;
+    int m_PendingCalc = 0;  // id of the delayed recalculation last started; 0 once it ran
+
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationQuit() override;
+    void OnApplicationFocus(bool focus) override;
 
+    // The start of a load of "Main": managers, the record (read or new), repair, ads, callback.
+    void Init(const _MyDelegateFun& callback);
+    // Each frame while "Main" runs; acts once per game second.
+    void CheckUpdate();
+    // Writes the record (when one exists); false when it could not be written.
+    bool SavePlyaerData(const std::string& label);
+    void SetGameState(GameState state);
+    void NewWorld(ADType adType);
+    bool CheckMapView(bool showAlerts);
+    int64_t GetTime() const;
+    int GetDay() const;
     SavedData* GetSData() { return m_SData.get(); }
     int GetMaxLayer() const { return m_SData ? m_SData->MaxLayer : 0; }
+    void CalcStartCoroutine(CalcType type, float delay);
+    void SetLoginData();
+    std::string GetOpenID() const;
+    std::string GetName() const;
+    std::string GetSignInUrl() const;
+    NoviceManager* GetNoviceManager() { return m_NoviceManager.get(); }
+    CalcManager* GetCalcManager() { return m_CalcManager.get(); }
+    TCManager* GetTCManager() { return m_TCManager.get(); }
+    ADManager* GetADManager() { return m_ADManager.get(); }
+    TaskData* GetNoviceStep(TaskType type);
+    void SetNoviceStep(TaskType type, InfoState state);
+    void SetFunType(FunType type, platform::GameObject* obj);
+    platform::GameObject* GetFunType(FunType type) const;
+    bool CheckClickDelayManager(const std::string& key, int ticks);
+    InfoState GetFetterDatasByID(int id) const;  // N when unknown
+    int GetAchievementDatasCount() const;        // achievements whose reward was claimed (T is E)
 
-    std::unique_ptr<SavedData> m_SData;
-    std::unique_ptr<CalcManager> m_CalcManager;
+    int m_CalcRuns = 0;  // recalculations run through CalcStartCoroutine
+
+private:
+    platform::Routine CalcAfter(CalcType type, float delay, int id);
+    int m_CalcSeq = 0;
+    platform::Routine LoadAdLater();
+    bool m_SaveErrorLogged = false;
 };

@@ -5,15 +5,22 @@
 #include "Common/ToolsManager.h"
 
 Attributes::Attributes() {
+    attrs.reserve(5);
     for (AttributeType t : {AttributeType::HP, AttributeType::ATK, AttributeType::MSPEED,
                             AttributeType::ASPEED, AttributeType::LEVELUP})
-        attrs[t] = 0.0;
+        attrs.emplace_back(t, 0.0);
+}
+
+const double* Attributes::Find(AttributeType type) const {
+    for (const auto& [k, v] : attrs)
+        if (k == type) return &v;
+    return nullptr;
 }
 
 double Attributes::GetVal(AttributeType type) const {
-    auto it = attrs.find(type);
-    if (it == attrs.end()) return 0.0;
-    double v = it->second;
+    const double* found = Find(type);
+    if (!found) return 0.0;
+    double v = *found;
     switch (type) {
         case AttributeType::HP:
         case AttributeType::ATK:
@@ -26,8 +33,14 @@ double Attributes::GetVal(AttributeType type) const {
     }
 }
 
-void Attributes::SetVal(AttributeType type, double val) { attrs[type] = val; }
-bool Attributes::ContainsKey(AttributeType type) const { return attrs.count(type) != 0; }
+void Attributes::SetVal(AttributeType type, double val) {
+    if (double* v = const_cast<double*>(Find(type)))
+        *v = val;
+    else
+        attrs.emplace_back(type, val);
+}
+
+bool Attributes::ContainsKey(AttributeType type) const { return Find(type) != nullptr; }
 void Attributes::Clear() { attrs.clear(); }
 
 std::string Attributes::MyToString() const {

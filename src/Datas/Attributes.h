@@ -2,7 +2,8 @@
 #pragma once
 
 #include <string>
-#include <tsl/ordered_map.h>
+#include <utility>
+#include <vector>
 
 #include "Datas/Enums.h"
 
@@ -17,5 +18,8 @@ public:
     std::string MyToString() const;
 
 private:
-    tsl::ordered_map<AttributeType, double> attrs;
+    // Insertion-ordered; a handful of entries, so a flat list beats a hash map (thousands of
+    // level rows hold one each).
+    std::vector<std::pair<AttributeType, double>> attrs;
+    const double* Find(AttributeType type) const;
 };

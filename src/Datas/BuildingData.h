@@ -9,6 +9,8 @@ public:
     int64_t t = 0;   // end of the cool-down (Unix seconds)
     int64_t t2 = 0;  // end of the running effect; cleared at every load
 
+    bool CheckSkill() const;  // the divine skill is running: t2 is still ahead of the clock
+
     template <class V>
     static void JsonMembers(V& v) {
         v("l", &BuildingData::l);

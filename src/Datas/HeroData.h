@@ -11,6 +11,10 @@ public:
     double n = 0;
     tsl::ordered_map<int, int> s;  // skill id -> level
 
+    int GetSkillLevel(int id) const;              // 0 for a skill not in s
+    void SetSkillLevel(int skillid, int level);   // adds levels to a skill in s, up to its max
+    void SetLv(int id, int lv);                   // adds levels, up to the hero's max level
+
     template <class V>
     static void JsonMembers(V& v) {
         v("l", &HeroData::l);

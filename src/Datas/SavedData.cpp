@@ -1,8 +1,126 @@
 #include "Datas/SavedData.h"
 
+#include "Common/ToolsManager.h"
+#include "Configs/GameConfig.h"
+#include "Controls/UserControl.h"
 #include "platform/engine/Engine.h"
 
-// Filled in with the save issue: construction from the clock, CheckData and Clear.
-SavedData::SavedData() { Version = platform::Application::version; }
-void SavedData::CheckData() {}
-void SavedData::Clear() {}
+namespace {
+
+int64_t Now() { return UserControl::Instance ? UserControl::Instance->GetTime() : 0; }
+
+bool StartsAtLevelOne(int heroId) {
+    return heroId == 1000001 || heroId == 1000002 || heroId == 1000003 || heroId == 1010000;
+}
+
+InfoState BondStartState(int flag) { return flag == 1 ? InfoState::U : InfoState::N; }
+
+void ResetAd(ADInfo& info, int today) {
+    info.d = today;
+    info.t = 0;
+    info.c = 0;
+    info.m = 5;
+}
+
+}  // namespace
+
+SavedData::SavedData() {
+    Version = platform::Application::version;
+    FirstStartTimer = Now();
+    MagicArrayNumUpTimer = FirstStartTimer;
+}
+
+void SavedData::CheckData() {
+    int64_t now = Now();
+    LastStartTimer = now;
+    StartCount += 1;
+    int today = ToolsManager::GetDay(now);
+    if (today != LoginDay) {
+        LoginDay = today;
+        LoginDayCount += 1;
+    }
+    GameConfig* g = GameConfig::Instance;
+    if (!g) return;
+
+    // Abyss goals are keyed by the floor they ask for.
+    for (const auto& [floor, abyss] : g->m_TaskConfig.GetAbyssInfos())
+        if (!AbyssDay.count(floor)) AbyssDay[floor] = 0;
+
+    for (const auto& [id, bond] : g->m_TCConfig.GetFetters())
+        if (!FetterDatas.count(id)) FetterDatas[id] = BondStartState(bond.flag);
+
+    for (const auto& [step, row] : g->m_TaskConfig.GetTaskInfos())
+        if (!NoviceStep.count(step)) NoviceStep[step] = TaskData();
+
+    for (const auto& [type, rows] : g->m_AchievementConfig.GetAch())
+        for (const auto& [id, row] : rows) {
+            auto& group = AchievementDatas[row.unlockType];
+            if (!group.count(id)) group[id].T = row.rewardType;
+        }
+
+    for (int t = static_cast<int>(ADType::UpgradeSkills); t <= static_cast<int>(ADType::Achievement); ++t) {
+        ADType type = static_cast<ADType>(t);
+        if (!ADS.count(type)) ADS[type] = ADInfo();
+    }
+    for (auto it = ADS.begin(); it != ADS.end(); ++it) {
+        int t = static_cast<int>(it->first);
+        if (t >= 1 && t <= 10 && it->second.d != today) ResetAd(it.value(), today);
+    }
+
+    for (const auto& [id, hero] : g->m_HeroConfig.GetHeroInfos()) {
+        if (HeroDatas.count(id)) continue;
+        HeroData d;
+        d.l = StartsAtLevelOne(id) ? 1 : 0;
+        d.a = 1;
+        for (int skill : hero.skills) d.s[skill] = 0;
+        HeroDatas[id] = d;
+    }
+
+    for (const auto& [id, building] : g->m_BuildingConfig.GetBuildingInfo()) {
+        auto it = BuildingDatas.find(id);
+        if (it != BuildingDatas.end())
+            it.value().t2 = 0;
+        else
+            BuildingDatas[id] = BuildingData();
+    }
+
+    for (const auto& [id, item] : g->m_ItemConfig.GetItemInfos())
+        if (!ItemDatas.count(id)) ItemDatas[id] = ItemData();
+}
+
+void SavedData::Clear() {
+    RGoldenIngot = 0;
+    RRuby = 0;
+    RChestNum = 0;
+    GoldenCoin = 0;
+    MaxLayer = 0;
+    LayerChest.clear();
+    BuildingDatas.clear();
+    Store1 = 0;
+    Store2 = 0;
+    Store4 = 0;
+    SHHM = 1;
+    SBHM = 1;
+    int64_t now = Now();
+    int today = ToolsManager::GetDay(now);
+    for (ADType t : {ADType::Store1, ADType::Store2, ADType::Store3}) ResetAd(ADS[t], today);
+    MagicArrayNum += 1;
+    MagicArrayTimer = 0;
+    MagicArrayNumUpTimer = now;
+    TCID = 0;
+    GameConfig* g = GameConfig::Instance;
+    if (!g) return;
+    // Only entries of known rows change; entries of removed rows stay as they are.
+    for (const auto& [id, hero] : g->m_HeroConfig.GetHeroInfos()) {
+        auto it = HeroDatas.find(id);
+        if (it == HeroDatas.end()) continue;
+        HeroData& d = it.value();
+        d.t = 0;
+        d.a = 1;
+        d.l = StartsAtLevelOne(id) ? 1 : 0;
+    }
+    for (auto it = FetterDatas.begin(); it != FetterDatas.end(); ++it) {
+        if (it->second == InfoState::B) continue;
+        if (const FetterInfo* row = g->m_TCConfig.GetFetters(it->first)) it.value() = BondStartState(row->flag);
+    }
+}

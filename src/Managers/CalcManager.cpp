@@ -9,4 +9,11 @@ double CalcManager::EmptyValue(EffectType type) {
 
 void CalcManager::Init() {}
 void CalcManager::Calc(CalcType) { ++m_CalcCount; }
-double CalcManager::GetItemValue(EffectType type) const { return EmptyValue(type); }
+double CalcManager::GetItemValue(EffectType type) const {
+    // Placeholder: the kinds read as a raw sum (0..3, 8, 60..87) give their sum; the rest wait.
+    const int v = static_cast<int>(type);
+    auto it = m_ItemValue.find(type);
+    if (it != m_ItemValue.end() && !(v >= 4 && v <= 7) && !(v >= 9 && v <= 59)) return it->second;
+    return EmptyValue(type);
+}
+Attributes* CalcManager::GetHeroAttributes(int) { return nullptr; }

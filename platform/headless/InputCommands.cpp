@@ -1,0 +1,194 @@
+// Script commands that act through the UI and input: click, tap, drag, type and expect.
+// A PATH with spaces is written in double quotes ("Scroll View/Viewport/Content/Item"); in
+// expect's TEXT, "\n" stands for a line break. Clicks, taps and drags play over the next frames
+// as a pointer would, and the script goes on once they are done.
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/headless/Harness.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTree.h"
+#include "platform/world/BoxCollider.h"
+#include "platform/world/Camera.h"
+#include "platform/world/TextMesh.h"
+
+namespace platform {
+
+namespace {
+
+// Splits "PATH REST" (PATH quoted when it holds spaces).
+void SplitPath(const std::string& args, std::string& path, std::string& rest) {
+    if (!args.empty() && args[0] == '"') {
+        size_t end = args.find('"', 1);
+        if (end == std::string::npos) {
+            path = args.substr(1);
+            rest.clear();
+            return;
+        }
+        path = args.substr(1, end - 1);
+        size_t r = args.find_first_not_of(' ', end + 1);
+        rest = r == std::string::npos ? "" : args.substr(r);
+        return;
+    }
+    size_t sp = args.find(' ');
+    path = args.substr(0, sp);
+    size_t r = sp == std::string::npos ? std::string::npos : args.find_first_not_of(' ', sp);
+    rest = r == std::string::npos ? "" : args.substr(r);
+}
+
+std::string WholePath(const std::string& args) {
+    if (args.size() >= 2 && args.front() == '"' && args.back() == '"') return args.substr(1, args.size() - 2);
+    return args;
+}
+
+std::string Unescape(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+InputEvent Ev(InputEvent::Kind k, Vector2 p) { return {k, p, 0, {}}; }
+
+// Where the centre of a UI object lies on the screen; false when it is not on a canvas.
+bool CentreOf(GameObject* obj, Vector2& out) {
+    Canvas::ForceUpdateCanvases();
+    bool found = false;
+    UiTree::Walk([&](const UiNode& n) {
+        if (n.obj != obj) return;
+        Vector2 c[4];
+        n.Corners(n.rect, c);
+        out = {(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+        found = true;
+    });
+    return found;
+}
+
+GameObject* FindLayer(const std::string& name) {
+    GameObject* found = nullptr;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (found || (!o->isSceneRoot_ && !o->activeSelf())) return;
+        if (!o->isSceneRoot_ && o->name == name && o->tag == "Layer" && o->GetComponent<BoxCollider>()) {
+            found = o;
+            return;
+        }
+        for (auto& k : o->children()) walk(k.get());
+    };
+    walk(Engine::Get().sceneRoot());
+    walk(Engine::Get().persistentRoot());
+    return found;
+}
+
+std::string Click(Harness& h, const std::string& args) {
+    std::string path = WholePath(args);
+    GameObject* obj = Engine::Get().Find(path);
+    if (!obj) return "no object at '" + path + "'";
+    if (!obj->activeInHierarchy()) return "'" + path + "' is not active";
+    auto* sel = obj->GetComponent<Selectable>();
+    if (!sel) return "no button or toggle at '" + path + "'";
+    if (!sel->IsInteractable()) return "'" + path + "' is not interactable";
+    Vector2 c;
+    if (!CentreOf(obj, c)) return "'" + path + "' is not on a canvas";
+    GameObject* top = UiTree::HitTest(c);
+    if (!top || EventSystem::ClickTarget(top) != sel)
+        return "'" + path + "' is covered by '" + (top ? top->name : std::string("nothing")) + "'";
+    Input::QueueFrames({{Ev(InputEvent::Kind::Down, c)}, {Ev(InputEvent::Kind::Up, c)}});
+    h.waitFrames = 1;
+    return "";
+}
+
+std::string Tap(Harness& h, const std::string& args) {
+    std::string name = WholePath(args);
+    GameObject* layer = FindLayer(name);
+    if (!layer) return "no layer '" + name + "'";
+    Camera* cam = Camera::main();
+    if (!cam) return "no main camera";
+    Vector3 lo, hi;
+    layer->GetComponent<BoxCollider>()->WorldBounds(lo, hi);
+    Vector3 s = cam->WorldToScreenPoint({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, (lo.z + hi.z) * 0.5f});
+    if (s.x < 0 || s.x > Screen::width || s.y < 0 || s.y > Screen::height) return "layer '" + name + "' is off screen";
+    Vector2 p{s.x, s.y};
+    Input::QueueFrames({{Ev(InputEvent::Kind::Down, p)}, {Ev(InputEvent::Kind::Up, p)}});
+    h.waitFrames = 1;
+    return "";
+}
+
+std::string Drag(Harness& h, const std::string& args) {
+    char* end = nullptr;
+    double dy = std::strtod(args.c_str(), &end);
+    if (args.empty() || (end && *end) || !std::isfinite(dy)) return "drag needs a distance in screen points";
+    const int steps = 10;
+    Vector2 c{Screen::width * 0.5f, Screen::height * 0.5f};
+    std::vector<std::vector<InputEvent>> frames;
+    frames.push_back({Ev(InputEvent::Kind::Down, c)});
+    for (int i = 1; i <= steps; ++i)
+        frames.push_back({Ev(InputEvent::Kind::Move, {c.x, c.y + static_cast<float>(dy * i / steps)})});
+    frames.push_back({Ev(InputEvent::Kind::Up, {c.x, c.y + static_cast<float>(dy)})});
+    h.waitFrames = static_cast<int>(frames.size()) - 1;
+    Input::QueueFrames(std::move(frames));
+    return "";
+}
+
+std::string Type(Harness&, const std::string& args) {
+    std::string path, text;
+    SplitPath(args, path, text);
+    GameObject* obj = Engine::Get().Find(path);
+    if (!obj) return "no object at '" + path + "'";
+    auto* field = obj->GetComponent<InputField>();
+    if (!field) return "no input field at '" + path + "'";
+    if (!field->IsInteractable()) return "'" + path + "' is not interactable";
+    field->ActivateInputField();
+    field->text.clear();
+    field->AppendText(Unescape(text));
+    field->DeactivateInputField();
+    return "";
+}
+
+std::string Expect(Harness&, const std::string& args) {
+    std::string path, want;
+    SplitPath(args, path, want);
+    want = Unescape(want);
+    GameObject* obj = Engine::Get().Find(path);
+    if (!obj) return "no object at '" + path + "'";
+    std::string raw, shown;
+    if (auto* t = obj->GetComponent<Text>()) {
+        raw = t->text;
+        shown = t->shownText();
+    } else if (auto* f = obj->GetComponent<InputField>()) {
+        raw = shown = f->text;
+    } else if (auto* m = obj->GetComponent<TextMesh>()) {
+        raw = shown = m->text;
+    } else {
+        return "no text label at '" + path + "'";
+    }
+    if (raw == want || shown == want) return "";
+    return "'" + path + "' shows '" + raw + "', not '" + want + "'";
+}
+
+const bool g_registered = [] {
+    Harness::AddCommand("click", Click);
+    Harness::AddCommand("tap", Tap);
+    Harness::AddCommand("drag", Drag);
+    Harness::AddCommand("type", Type);
+    Harness::AddCommand("expect", Expect);
+    return true;
+}();
+
+}  // namespace
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// The UI's pointer dispatch, once a frame: a press goes to the topmost object that takes hits
+// and from there to the first control above it; a release over the same control clicks it
+// (only when interactable, so a disabled control on top swallows the click). A press that moves
+// further than dragThreshold becomes a drag of the scroll view (or slider) above the target.
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Geometry.h"
+
+namespace platform {
+
+class InputField;
+class Selectable;
+
+class EventSystem {
+public:
+    static inline float dragThreshold = 10;  // canvas units
+
+    // Whether the pointer is over something of the UI that takes hits.
+    static bool IsPointerOverGameObject();
+    // The topmost object taking hits at a canvas point, and the control that would get its click.
+    static GameObject* RaycastTop(Vector2 p);
+    static Selectable* ClickTarget(GameObject* hit);
+
+    // Handles this frame's pointer and text events (a frame hook calls it).
+    static void Process();
+
+    static InputField* focused();
+    static void SetFocus(InputField* field);
+    // Whether the window should deliver text input (a field is focused).
+    static bool WantsTextInput();
+
+    // Forgets the press, drag and focus (tests, scene changes).
+    static void Reset();
+};
+
+}  // namespace platform

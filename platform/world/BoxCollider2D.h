@@ -1,0 +1,37 @@
+// A 2D box (x and y only; z is ignored) centred on the object plus offset, scaled with it and
+// kept axis-aligned. Triggers report OnTriggerEnter2D when a moving body's collider enters them.
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/ui/Geometry.h"
+
+namespace platform {
+
+class Rigidbody2D;
+
+class BoxCollider2D : public Component {
+    VG_COMPONENT(BoxCollider2D)
+public:
+    Vector2 size{1, 1};
+    Vector2 offset;
+    bool isTrigger = false;
+
+    // World-space box.
+    Rect WorldBox() const;
+    // The body this collider moves with: a Rigidbody2D on its object or an ancestor.
+    Rigidbody2D* attachedRigidbody() const;
+    static const std::vector<BoxCollider2D*>& All();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void ReadLayout(const nlohmann::json& p) override;
+    nlohmann::json WriteLayout() const override;
+
+private:
+    static std::vector<BoxCollider2D*>& Registry();
+};
+
+}  // namespace platform

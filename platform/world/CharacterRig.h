@@ -1,0 +1,26 @@
+// The rig of a hero: the shared figure, bobbing while its motor walks (faster when running).
+#pragma once
+
+#include "platform/world/Rig.h"
+
+namespace platform {
+
+class CharacterRig : public Rig {
+    VG_COMPONENT(CharacterRig)
+public:
+    bool walking = false;
+    bool running = false;
+
+    void Update() override;
+    void ReadLayout(const nlohmann::json& p) override { ReadRig(p); }
+    nlohmann::json WriteLayout() const override {
+        nlohmann::json j = nlohmann::json::object();
+        WriteRig(j);
+        return j;
+    }
+
+private:
+    float phase_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// Gift codes and their redemptions in SQLite: one connection, every query prepared, WAL journal.
+// A redemption is one transaction whose UNIQUE(open_id, code) key rejects a second redemption.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+struct GiftCode {
+    std::string code;
+    std::string type;  // "Coin", "Item", "GoldenIngot" or "Ruby"
+    int64_t id = 0;
+    std::string value;               // decimal text: the amount, or the item id for "Item"
+    std::optional<int64_t> expires;  // Unix seconds; redeemable while now < expires
+    int64_t redemptions = 0;         // filled by ListCodes
+};
+
+enum class RedeemResult { OK, NoSuchCode, AlreadyRedeemed, Expired, Failed };
+
+class CodeStore {
+public:
+    static constexpr int kSchemaVersion = 1;
+
+    CodeStore() = default;
+    ~CodeStore();
+    CodeStore(const CodeStore&) = delete;
+    CodeStore& operator=(const CodeStore&) = delete;
+
+    // Opens or creates the database and brings its schema up to date.
+    bool Open(const std::string& path, std::string* error);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+
+    // Valid UTF-8 without control characters.
+    static bool IsPlainText(std::string_view s);
+    // Checks a code's fields; an empty string when they can be stored, else what is wrong.
+    static std::string Validate(const GiftCode& code);
+
+    bool AddCode(const GiftCode& code, int64_t now, std::string* error);
+    std::optional<std::vector<GiftCode>> ListCodes(std::string* error);
+    // On OK, reward holds the code's row.
+    RedeemResult Redeem(const std::string& openId, const std::string& code, int64_t now, GiftCode* reward);
+    // Number of redemptions stored (tests and benchmarks).
+    int64_t CountRedemptions(const std::string& code);
+
+private:
+    bool Exec(const char* sql, std::string* error);
+    sqlite3_stmt* Prepare(const char* sql, std::string* error);
+    bool Migrate(std::string* error);
+    void Rollback();
+    RedeemResult RedeemLocked(const std::string& openId, const std::string& code, int64_t now,
+                              GiftCode* reward);
+
+    sqlite3* db_ = nullptr;
+    std::mutex mutex_;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* findCode_ = nullptr;
+    sqlite3_stmt* insertRedemption_ = nullptr;
+};

@@ -1,0 +1,57 @@
+#include "Controls/MainControl.h"
+
+#include "Controls/TipsControl.h"
+#include "Controls/UserControl.h"
+#include "Managers/CalcManager.h"
+#include "platform/engine/Registry.h"
+
+VG_REGISTER_COMPONENT(MainControl);
+
+MainControl::~MainControl() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MainControl::BindLayout() {
+    m_Control.clear();
+    for (platform::GameObject* o : RefObjects("m_Control")) m_Control.emplace_back(o);
+    if (platform::GameObject* o = RefObject("m_RotationControl")) {
+        std::string type = layoutProps.value("m_RotationControlType", std::string("RotationControl"));
+        for (auto& c : o->components())
+            if (type == c->TypeName()) m_RotationControl = platform::Handle<platform::Component>(c.get());
+    }
+}
+
+void MainControl::Awake() {
+    Instance = this;
+    BindLayout();
+    if (UserControl::Instance) UserControl::Instance->Init([this] { InitCallBack(); });
+}
+
+void MainControl::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MainControl::Update() {
+    if (UserControl::Instance) UserControl::Instance->CheckUpdate();
+}
+
+void MainControl::InitCallBack() {
+    for (auto& h : m_Control)
+        if (h) h->SetActive(true);
+    if (m_RotationControl) m_RotationControl->SetEnabled(true);
+    UserControl* u = UserControl::Instance;
+    if (!u || !u->GetSData()) return;
+    if (u->m_CalcManager) u->m_CalcManager->Calc(CalcType::Init);
+    if (u->GetSData()->IsGameState == GameState::ReStartGame)
+        TipsControl::ShowNewMap();
+    else
+        TipsControl::ShowOfflineRewards();
+    if (u->m_CalcManager) u->m_CalcManager->Calc(CalcType::Init);
+    u->GetSData()->IsGameState = GameState::StartGame;
+}
+
+void MainControl::Clear() {
+    for (auto& h : m_Control)
+        if (h) h->SetActive(false);
+    if (m_RotationControl) m_RotationControl->SetEnabled(false);
+}

@@ -1,0 +1,89 @@
+// Data-folder files: atomic replacement that keeps the old file on every failing step,
+// length-based reads, folder listing and emptying.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/services/Files.h"
+
+namespace {
+
+using platform::Files;
+namespace fs = std::filesystem;
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/vg-files-XXXXXX";
+        dir = mkdtemp(tmpl);
+    }
+    void TearDown() override {
+        Files::failStep = Files::Step::None;
+        Files::maxWriteChunk = 0;
+        fs::remove_all(dir);
+    }
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string dir;
+};
+
+TEST_F(FilesTest, WriteReplacesAndReadGivesEveryByte) {
+    std::string path = Path("a.bin");
+    std::string data("one\0two\xff", 8);
+    ASSERT_TRUE(Files::WriteAtomic(path, "old content that is longer"));
+    ASSERT_TRUE(Files::WriteAtomic(path, data));
+    EXPECT_EQ(Files::ReadAll(path), data);
+    EXPECT_EQ(Files::List(dir), std::vector<std::string>{"a.bin"});
+    // Short writes are continued until everything is written.
+    Files::maxWriteChunk = 3;
+    std::string big(100000, 'x');
+    ASSERT_TRUE(Files::WriteAtomic(path, big));
+    EXPECT_EQ(Files::ReadAll(path), big);
+}
+
+TEST_F(FilesTest, AFailingStepKeepsThePreviousFileAndLeavesNoTemporary) {
+    std::string path = Path("SData.txt");
+    ASSERT_TRUE(Files::WriteAtomic(path, "previous"));
+    for (auto step : {Files::Step::Open, Files::Step::Write, Files::Step::Sync, Files::Step::Close,
+                      Files::Step::Rename}) {
+        Files::failStep = step;
+        auto status = Files::WriteAtomic(path, "new text");
+        EXPECT_FALSE(status.ok) << static_cast<int>(step);
+        EXPECT_NE(status.error.find(path), std::string::npos) << status.error;
+        EXPECT_EQ(Files::ReadAll(path), "previous");
+        EXPECT_EQ(Files::List(dir), std::vector<std::string>{"SData.txt"});
+    }
+}
+
+TEST_F(FilesTest, WriteIntoAMissingFolderFails) {
+    auto status = Files::WriteAtomic(Path("no/such/file"), "x");
+    EXPECT_FALSE(status.ok);
+    EXPECT_FALSE(status.error.empty());
+    std::string error;
+    EXPECT_FALSE(Files::ReadAll(Path("missing"), &error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST_F(FilesTest, DeleteContentsEmptiesTheFolderOnly) {
+    std::string folder = Path("Download");
+    fs::create_directories(folder + "/sub/deeper");
+    std::ofstream(folder + "/a.txt") << "a";
+    std::ofstream(folder + "/sub/deeper/b.txt") << "b";
+    EXPECT_EQ(Files::List(folder), (std::vector<std::string>{"a.txt", "sub"}));
+    Files::DeleteContents(folder);
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_TRUE(Files::List(folder).empty());
+    Files::DeleteContents(Path("none"));
+    EXPECT_FALSE(Files::Exists(Path("none")));
+}
+
+TEST_F(FilesTest, DeleteTellsWhetherAFileWasThere) {
+    ASSERT_TRUE(Files::WriteAtomic(Path("x"), "1"));
+    EXPECT_TRUE(Files::Delete(Path("x")));
+    EXPECT_FALSE(Files::Delete(Path("x")));
+    EXPECT_FALSE(Files::Exists(Path("x")));
+}
+
+}  // namespace

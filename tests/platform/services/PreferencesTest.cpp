@@ -1,0 +1,70 @@
+// The preferences store: strings by key that persist in the data folder, and delete-all.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/engine/Engine.h"
+#include "platform/services/Preferences.h"
+
+namespace {
+
+using platform::Preferences;
+namespace fs = std::filesystem;
+
+class PreferencesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/vg-prefs-XXXXXX";
+        dir = mkdtemp(tmpl);
+        saved = platform::Application::persistentDataPath;
+        platform::Application::persistentDataPath = dir;
+    }
+    void TearDown() override {
+        platform::Application::persistentDataPath = saved;
+        fs::remove_all(dir);
+    }
+    std::string dir, saved;
+};
+
+TEST_F(PreferencesTest, ValuesPersistAndDeleteAllClearsThem) {
+    {
+        Preferences p(dir + "/prefs.json");
+        EXPECT_EQ(p.GetString("PrivacyState", "none"), "none");
+        p.SetString("PrivacyState", "PrivacyOK");
+        p.SetString("新", "a \"b\"\n");
+        p.SetString("gone", "1");
+        p.DeleteKey("gone");
+        EXPECT_TRUE(p.lastStatus().ok);
+    }
+    Preferences again(dir + "/prefs.json");
+    EXPECT_EQ(again.GetString("PrivacyState"), "PrivacyOK");
+    EXPECT_EQ(again.GetString("新"), "a \"b\"\n");
+    EXPECT_FALSE(again.HasKey("gone"));
+    again.DeleteAll();
+    EXPECT_FALSE(again.HasKey("PrivacyState"));
+    EXPECT_FALSE(fs::exists(dir + "/prefs.json"));
+    EXPECT_FALSE(Preferences(dir + "/prefs.json").HasKey("PrivacyState"));
+}
+
+TEST_F(PreferencesTest, TheSharedStoreFollowsTheDataFolder) {
+    Preferences::Get().SetString("k", "v1");
+    EXPECT_TRUE(fs::exists(dir + "/prefs.json"));
+    std::string other = dir + "/other";
+    fs::create_directory(other);
+    platform::Application::persistentDataPath = other;
+    EXPECT_FALSE(Preferences::Get().HasKey("k"));
+    platform::Application::persistentDataPath = dir;
+    EXPECT_EQ(Preferences::Get().GetString("k"), "v1");
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileReadsEmpty) {
+    std::ofstream(dir + "/prefs.json") << "{ not json";
+    Preferences p(dir + "/prefs.json");
+    EXPECT_FALSE(p.HasKey("k"));
+    p.SetString("k", "v");
+    EXPECT_EQ(Preferences(dir + "/prefs.json").GetString("k"), "v");
+}
+
+}  // namespace
