@@ -11,6 +11,11 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "Datas/AppInfo.h"
+#include "platform/sdk/StoreSdk.h"
+#include "platform/services/Http.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/services/Random.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Text.h"
 #ifdef VG_HAVE_SDL
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string dataDir = DefaultDataDir();
     std::string server = "http://127.0.0.1:85";
-    std::string resources = VG_RESOURCES_DIR;
+    std::string resources;
     std::string settings;
     double seconds = -1;
     std::string script;
@@ -46,6 +51,22 @@ int main(int argc, char** argv) {
     app.add_option("--seed", seed, "seed of the random generator");
     app.add_option("--scene", firstScene, "first scene to load (resources/Scenes/NAME.json)");
     CLI11_PARSE(app, argc, argv);
+
+    // Settings first; the command line overrides what it names.
+    auto loaded = platform::Settings::Load(settings.empty() ? platform::Settings::DefaultPath() : settings);
+    for (const auto& m : loaded.messages) std::fprintf(stderr, "settings: %s\n", m.c_str());
+    platform::Settings s = platform::Settings::Get();
+    if (app.count("--server")) s.serverUrl = server;
+    if (resources.empty()) resources = s.resourcesDir.empty() ? std::string(VG_RESOURCES_DIR) : s.resourcesDir;
+    platform::Settings::Set(s);
+    AppInfo::SetServer(s.serverUrl);
+    std::string* links[] = {&AppInfo::QQ_URL_1, &AppInfo::QQ_URL_2, &AppInfo::QQ_URL_3, &AppInfo::QQ_URL_4,
+                            &AppInfo::QQ_URL_5, &AppInfo::QQ_URL_6, &AppInfo::QQ_URL_7, &AppInfo::QQ_URL_8};
+    for (size_t i = 0; i < 8; ++i) *links[i] = s.qqUrls[i];
+    platform::Http::SetTimeLimit(s.requestTimeLimit);
+    platform::StoreSdk::Get().SetFirstResult(s.complianceResult);
+    platform::Application::openURL = [](const std::string& url) { platform::LinkOpener::Open(url); };
+    if (seed >= 0) platform::Random::Seed(static_cast<uint64_t>(seed));
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);

@@ -1,4 +1,6 @@
-// The no-window backend: a virtual clock of a fixed frame time, no output.
+// The no-window backend: a virtual clock of a fixed frame time, no output. While an HTTP
+// request is out, frames are paced to real time, so a reply and its time limit take the same
+// game time as in the window.
 #pragma once
 
 #include "platform/Backend.h"
@@ -12,7 +14,7 @@ public:
     bool PumpEvents() override { return true; }
     float NextFrameTime() override { return frameTime_; }
     // Real time follows the virtual clock, so timed waits behave the same on any machine.
-    void Present() override { real_ += frameTime_; }
+    void Present() override;
     double RealTime() override { return real_; }
     bool IsHeadless() const override { return true; }
 

@@ -126,8 +126,7 @@ float SdlBackend::NextFrameTime() {
     return static_cast<float>(dt);
 }
 
-void SdlBackend::Render(SDL_Renderer* r, int w, int h) {
-    (void)r;
+void SdlBackend::Render(int w, int h) {
     FrameBuilder::Build(list_);
     Camera* cam = Camera::main();
     Color bg = cam ? cam->backgroundColor : Color::black();
@@ -137,7 +136,7 @@ void SdlBackend::Render(SDL_Renderer* r, int w, int h) {
 void SdlBackend::Present() {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    Render(renderer_, ow, oh);
+    Render(ow, oh);
     SDL_RenderPresent(renderer_);
     // Keep the target frame rate: sleep out the rest of the frame.
     double frame = 1.0 / std::max(1, Application::targetFrameRate);
@@ -170,7 +169,7 @@ bool SdlBackend::Screenshot(const std::string& file) {
     } else {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
     }
-    Render(renderer_, w, h);
+    Render(w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, file.c_str()) == 0;

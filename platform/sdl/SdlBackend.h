@@ -34,7 +34,8 @@ public:
     Vector2 ToLogical(int x, int y) const;
 
 private:
-    void Render(SDL_Renderer* target, int w, int h);
+    // Draws the frame into the current render target of w x h pixels.
+    void Render(int w, int h);
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> draw_;

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using EventSystemTest = UiFixture;
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Counts {
 
 }  // namespace
 
-TEST_F(UiFixture, ClickGoesToTheTopmostControlOnly) {
+TEST_F(EventSystemTest, ClickGoesToTheTopmostControlOnly) {
     Build(kTwoButtons);
     Counts n;
     Find("Canvas/Below")->GetComponent<Button>()->onClick.AddListener([&] { ++n.below; });
@@ -54,7 +55,7 @@ TEST_F(UiFixture, ClickGoesToTheTopmostControlOnly) {
     EXPECT_EQ(n.top, 1);
 }
 
-TEST_F(UiFixture, ClickNeedsTheReleaseOnTheSameControl) {
+TEST_F(EventSystemTest, ClickNeedsTheReleaseOnTheSameControl) {
     Build(kTwoButtons);
     int clicks = 0;
     auto* top = Find("Canvas/Top")->GetComponent<Button>();
@@ -77,7 +78,7 @@ TEST_F(UiFixture, ClickNeedsTheReleaseOnTheSameControl) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(UiFixture, PointerOverUiAndCanvasOrder) {
+TEST_F(EventSystemTest, PointerOverUiAndCanvasOrder) {
     Build(kTwoButtons);
     GameObject* alerts = Build(R"({"name": "Alerts", "components": [{"type": "Canvas", "sortingOrder": 5}],
         "children": [{"name": "Backdrop", "components": [{"type": "RectTransform", "anchorMin": [0, 0],
@@ -100,7 +101,7 @@ TEST_F(UiFixture, PointerOverUiAndCanvasOrder) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
 }
 
-TEST_F(UiFixture, LayoutCallsRunOnClickAndSurviveRemoveAllListeners) {
+TEST_F(EventSystemTest, LayoutCallsRunOnClickAndSurviveRemoveAllListeners) {
     Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Status", "components": [{"type": "Text", "text": "等待"}]},
         {"name": "Panel", "active": false},

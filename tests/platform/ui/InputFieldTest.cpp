@@ -5,8 +5,9 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using InputFieldTest = UiFixture;
 
-TEST_F(UiFixture, TypingGoesToTheFocusedField) {
+TEST_F(InputFieldTest, TypingGoesToTheFocusedField) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Code", "components": [{"type": "RectTransform", "sizeDelta": [400, 80]}, {"type": "Image"},
            {"type": "InputField", "textComponent": "Text", "placeholder": "Hint", "characterLimit": 6}],

@@ -5,8 +5,9 @@
 #include "platform/ui/RectTransform.h"
 
 using namespace platform;
+using LayoutGroupTest = UiFixture;
 
-TEST_F(UiFixture, VerticalGroupStacksRowsAndTheFitterSizesTheContent) {
+TEST_F(LayoutGroupTest, VerticalGroupStacksRowsAndTheFitterSizesTheContent) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "List", "components": [{"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1],
             "pivot": [0.5, 1], "sizeDelta": [300, 10]},
@@ -31,7 +32,7 @@ TEST_F(UiFixture, VerticalGroupStacksRowsAndTheFitterSizesTheContent) {
     EXPECT_EQ(canvas->Find("List")->GetComponent<RectTransform>()->rect().height, 171);
 }
 
-TEST_F(UiFixture, GridFillsRowsFromTheUpperLeft) {
+TEST_F(LayoutGroupTest, GridFillsRowsFromTheUpperLeft) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Grid", "components": [{"type": "RectTransform", "sizeDelta": [330, 400]},
           {"type": "GridLayoutGroup", "cellSize": [100, 100], "cellSpacing": [10, 10]}]}]})");

@@ -5,8 +5,9 @@
 #include "platform/ui/RectTransform.h"
 
 using namespace platform;
+using RectTransformTest = UiFixture;
 
-TEST_F(UiFixture, AnchoredRectsAreLaidOutInTheirParent) {
+TEST_F(RectTransformTest, AnchoredRectsAreLaidOutInTheirParent) {
     // A 400x200 parent with its pivot in the centre: its local rect is (-200,-100)..(200,100).
     struct Case {
         const char* name;
@@ -46,7 +47,7 @@ TEST_F(UiFixture, AnchoredRectsAreLaidOutInTheirParent) {
     EXPECT_EQ(corners[2], Vector2(560, 740));
 }
 
-TEST_F(UiFixture, LocalPositionSetDirectlyMovesTheRect) {
+TEST_F(RectTransformTest, LocalPositionSetDirectlyMovesTheRect) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
         "children": [{"name": "A", "components": [{"type": "RectTransform", "anchoredPosition": [10, 20]}]}]})");
     GameObject* a = canvas->Find("A");
@@ -65,7 +66,7 @@ TEST_F(UiFixture, LocalPositionSetDirectlyMovesTheRect) {
     EXPECT_EQ(copy->name, "A(Clone)");
 }
 
-TEST_F(UiFixture, ObjectsWithoutRectCoverTheirParent) {
+TEST_F(RectTransformTest, ObjectsWithoutRectCoverTheirParent) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}],
         "children": [{"name": "Group", "position": [0, 0, 0], "children": [
           {"name": "Corner", "components": [{"type": "RectTransform", "anchorMin": [1, 1], "anchorMax": [1, 1],

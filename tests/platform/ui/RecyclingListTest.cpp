@@ -9,6 +9,7 @@
 #include "platform/ui/UiComponent.h"
 
 using namespace platform;
+using RecyclingListTest = UiFixture;
 
 namespace {
 
@@ -26,7 +27,7 @@ VG_REGISTER_COMPONENT(ListRowProbe);
 
 }  // namespace
 
-TEST_F(UiFixture, RecyclingListShowsOnlyVisibleRowsAndReusesThem) {
+TEST_F(RecyclingListTest, RecyclingListShowsOnlyVisibleRowsAndReusesThem) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Vertical Scroll View", "components": [{"type": "RectTransform", "sizeDelta": [400, 500]},
          {"type": "ScrollRect", "content": "Viewport/Content", "viewport": "Viewport"},

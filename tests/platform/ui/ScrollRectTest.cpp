@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 
 using namespace platform;
+using ScrollRectTest = UiFixture;
 
 namespace {
 
@@ -30,7 +31,7 @@ const char* kScroll = R"({"name": "Canvas", "components": [{"type": "Canvas"}], 
 
 }  // namespace
 
-TEST_F(UiFixture, ViewportClipsDrawingAndHits) {
+TEST_F(ScrollRectTest, ViewportClipsDrawingAndHits) {
     Build(kScroll);
     Canvas::ForceUpdateCanvases();
     // Row1 lies right below the viewport: a click there must not reach it.
@@ -52,7 +53,7 @@ TEST_F(UiFixture, ViewportClipsDrawingAndHits) {
     EXPECT_EQ(clipped, 4);  // three row images and the label
 }
 
-TEST_F(UiFixture, DraggingScrollsWithinTheContent) {
+TEST_F(ScrollRectTest, DraggingScrollsWithinTheContent) {
     Build(kScroll);
     auto* sr = Find("Canvas/Scroll View")->GetComponent<ScrollRect>();
     Canvas::ForceUpdateCanvases();

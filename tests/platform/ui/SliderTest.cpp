@@ -5,8 +5,9 @@
 #include "platform/ui/Slider.h"
 
 using namespace platform;
+using SliderTest = UiFixture;
 
-TEST(Slider, EveryPercentSurvivesTheRoundTrip) {
+TEST(SliderPercent, EveryPercentSurvivesTheRoundTrip) {
     // A volume kept in percent is shown as p / 100 and read back from the slider's float.
     for (int p = 0; p <= 100; ++p) EXPECT_EQ(Slider::ToPercent(static_cast<float>(p) / 100.0f), p) << p;
     // Cutting toward zero, as a plain cast does, loses one on some values.
@@ -14,7 +15,7 @@ TEST(Slider, EveryPercentSurvivesTheRoundTrip) {
     EXPECT_EQ(Slider::ToPercent(0.53f), 53);
 }
 
-TEST_F(UiFixture, SliderClampsNotifiesAndFollowsThePointer) {
+TEST_F(SliderTest, SliderClampsNotifiesAndFollowsThePointer) {
     GameObject* canvas = Build(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "Slider", "components": [{"type": "RectTransform", "sizeDelta": [400, 40]}, {"type": "Image"},
            {"type": "Slider", "fillRect": "Fill Area/Fill"}],

@@ -8,6 +8,7 @@
 #include "platform/ui/ToggleGroup.h"
 
 using namespace platform;
+using ToggleTest = UiFixture;
 
 namespace {
 
@@ -34,7 +35,7 @@ void MakeTabs(Tabs& tabs, bool allowSwitchOff) {
 
 }  // namespace
 
-TEST_F(UiFixture, ToggleGroupTurnsTheOthersOffBeforeReportingOn) {
+TEST_F(ToggleTest, ToggleGroupTurnsTheOthersOffBeforeReportingOn) {
     Tabs tabs;
     MakeTabs(tabs, false);
     EXPECT_TRUE(tabs.t[0]->isOn());
@@ -51,7 +52,7 @@ TEST_F(UiFixture, ToggleGroupTurnsTheOthersOffBeforeReportingOn) {
     EXPECT_TRUE(Find("Tabs/T0/Check")->GetComponent<Image>()->enabled());
 }
 
-TEST_F(UiFixture, ClickingTheToggleThatIsOn) {
+TEST_F(ToggleTest, ClickingTheToggleThatIsOn) {
     // Without allowSwitchOff it stays on and reports on again; with it, it turns off.
     for (bool allow : {false, true}) {
         Clean();
@@ -63,7 +64,7 @@ TEST_F(UiFixture, ClickingTheToggleThatIsOn) {
     }
 }
 
-TEST_F(UiFixture, ToggleOutsideAGroupFlipsAndADisabledOneDoesNot) {
+TEST_F(ToggleTest, ToggleOutsideAGroupFlipsAndADisabledOneDoesNot) {
     GameObject* o = Build(R"({"name": "T", "components": [{"type": "Toggle"}]})");
     auto* t = o->GetComponent<Toggle>();
     int changes = 0;
