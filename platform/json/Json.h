@@ -19,8 +19,8 @@
 // entries replaced or added by key). Any failure anywhere gives nullptr.
 #pragma once
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -63,7 +63,9 @@ struct ProbeVisitor {
 };
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(ProbeVisitor& v) { T::JsonMembers(v); };
+concept Record = std::is_class_v<T> && requires(ProbeVisitor& v) {
+    T::JsonMembers(v);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -79,10 +81,13 @@ template <class X>
 struct IsUniquePtr<std::unique_ptr<X>> : std::true_type {};
 
 template <class T>
-concept Map = requires { typename T::key_type; typename T::mapped_type; } &&
-              requires(T& m, typename T::key_type k, typename T::mapped_type v) {
-                  m.insert_or_assign(std::move(k), std::move(v));
-              };
+concept Map = requires {
+    typename T::key_type;
+    typename T::mapped_type;
+}
+&&requires(T& m, typename T::key_type k, typename T::mapped_type v) {
+    m.insert_or_assign(std::move(k), std::move(v));
+};
 
 template <class K>
 constexpr bool kIntegerKey = std::is_integral_v<K> && !std::is_same_v<K, bool>;
@@ -107,7 +112,7 @@ struct MemberWriter {
     JsonWriter& w;
     const T& obj;
     template <class M, class C>
-    void operator()(const char* name, M C::* p) {
+    void operator()(const char* name, M C::*p) {
         w.Key(name);
         WriteValue(w, obj.*p);
     }
@@ -119,11 +124,15 @@ void WriteValue(JsonWriter& w, const T& v) {
         w.Bool(v);
     } else if constexpr (NamedEnum<T>) {
         // A value without a member name is written as its number.
-        if (const std::string* name = EnumName(v)) w.String(*name);
-        else w.Int(static_cast<int64_t>(v));
+        if (const std::string* name = EnumName(v))
+            w.String(*name);
+        else
+            w.Int(static_cast<int64_t>(v));
     } else if constexpr (std::is_integral_v<T>) {
-        if constexpr (std::is_signed_v<T>) w.Int(v);
-        else w.UInt(v);
+        if constexpr (std::is_signed_v<T>)
+            w.Int(v);
+        else
+            w.UInt(v);
     } else if constexpr (std::is_same_v<T, float>) {
         w.Float(v);
     } else if constexpr (std::is_same_v<T, double>) {
@@ -131,8 +140,10 @@ void WriteValue(JsonWriter& w, const T& v) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         w.String(v);
     } else if constexpr (IsOptional<T>::value || IsUniquePtr<T>::value) {
-        if (v) WriteValue(w, *v);
-        else w.Null();
+        if (v)
+            WriteValue(w, *v);
+        else
+            w.Null();
     } else if constexpr (IsVector<T>::value) {
         w.BeginArray();
         for (const auto& e : v) WriteValue(w, static_cast<const typename T::value_type&>(e));
@@ -296,7 +307,8 @@ bool ReadMap(JsonReader& r, T& out) {
     if (tok == JsonReader::Token::Object) {
         if constexpr (kIntegerKey<K>) {
             // Only the empty map is written as an object.
-            return r.ReadObject([&](const std::string&) { return r.Fail("map with integer keys needs the array form"); });
+            return r.ReadObject(
+                [&](const std::string&) { return r.Fail("map with integer keys needs the array form"); });
         } else {
             return r.ReadObject([&](const std::string& name) {
                 K key{};
@@ -360,7 +372,7 @@ private:
     struct Collector {
         RecordTable& table;
         template <class M, class C>
-        void operator()(const char* name, M C::* p) {
+        void operator()(const char* name, M C::*p) {
             table.names_.emplace_back(name);
             table.readers_.push_back([p](JsonReader& r, T& obj) { return ReadValue(r, obj.*p); });
         }
@@ -423,8 +435,10 @@ bool ReadValue(JsonReader& r, T& out) {
         return r.ReadArray([&](size_t i) {
             typename T::value_type element{};
             if (!ReadValue(r, element)) return false;
-            if (i < out.size()) out[i] = std::move(element);
-            else out.push_back(std::move(element));
+            if (i < out.size())
+                out[i] = std::move(element);
+            else
+                out.push_back(std::move(element));
             return true;
         });
     } else if constexpr (Map<T>) {

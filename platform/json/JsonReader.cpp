@@ -71,15 +71,22 @@ JsonReader::Token JsonReader::Peek() {
     if (!SkipSpace()) return Token::Invalid;
     if (pos_ >= text_.size()) return Token::End;
     switch (text_[pos_]) {
-        case '{': return Token::Object;
-        case '[': return Token::Array;
-        case '"': return Token::String;
-        case 't': return Token::True;
-        case 'f': return Token::False;
-        case 'n': return Token::Null;
+        case '{':
+            return Token::Object;
+        case '[':
+            return Token::Array;
+        case '"':
+            return Token::String;
+        case 't':
+            return Token::True;
+        case 'f':
+            return Token::False;
+        case 'n':
+            return Token::Null;
         case '-':
         case 'I':
-        case 'N': return Token::Number;
+        case 'N':
+            return Token::Number;
         default:
             return text_[pos_] >= '0' && text_[pos_] <= '9' ? Token::Number : Token::Invalid;
     }
@@ -220,10 +227,14 @@ bool JsonReader::ReadHex4(unsigned& unit) {
     for (int k = 0; k < 4; ++k) {
         char c = text_[pos_++];
         unit <<= 4;
-        if (c >= '0' && c <= '9') unit |= c - '0';
-        else if (c >= 'a' && c <= 'f') unit |= c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') unit |= c - 'A' + 10;
-        else return Fail("bad \\u escape");
+        if (c >= '0' && c <= '9')
+            unit |= c - '0';
+        else if (c >= 'a' && c <= 'f')
+            unit |= c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            unit |= c - 'A' + 10;
+        else
+            return Fail("bad \\u escape");
     }
     return true;
 }
@@ -266,16 +277,36 @@ bool JsonReader::ReadString(std::string& out) {
         if (pos_ >= text_.size()) return Fail("unterminated string");
         char e = text_[pos_++];
         switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'a': out += '\a'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case '0': out += '\0'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'a':
+                out += '\a';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case '0':
+                out += '\0';
+                break;
             case 'u': {
                 unsigned unit = 0;
                 if (!ReadHex4(unit)) return false;
@@ -295,7 +326,9 @@ bool JsonReader::ReadString(std::string& out) {
                 AppendUtf8(out, unit);
                 break;
             }
-            default: --pos_; return Fail("bad escape");
+            default:
+                --pos_;
+                return Fail("bad escape");
         }
     }
 }
@@ -316,9 +349,12 @@ bool JsonReader::NoteName(const std::string& name) {
 
 bool JsonReader::SkipValue() {
     switch (Peek()) {
-        case Token::Object: return ReadObject([this](const std::string&) { return SkipValue(); });
-        case Token::Array: return ReadArray([this](size_t) { return SkipValue(); });
-        case Token::String: return ReadString(scratch_);
+        case Token::Object:
+            return ReadObject([this](const std::string&) { return SkipValue(); });
+        case Token::Array:
+            return ReadArray([this](size_t) { return SkipValue(); });
+        case Token::String:
+            return ReadString(scratch_);
         case Token::Number: {
             Number n;
             return ReadNumber(n);
@@ -328,9 +364,12 @@ bool JsonReader::SkipValue() {
             bool b;
             return ReadBool(b);
         }
-        case Token::Null: return ReadNull();
-        case Token::End: return Fail("unexpected end of text");
-        default: return Fail("value expected");
+        case Token::Null:
+            return ReadNull();
+        case Token::End:
+            return Fail("unexpected end of text");
+        default:
+            return Fail("value expected");
     }
 }
 

@@ -1,11 +1,11 @@
 // The writer of the save file's JSON text form: layout, number forms and string escapes.
 #include "platform/json/JsonWriter.h"
 
-#include "platform/json/Json.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/json/Json.h"
 
 namespace platform::json {
 
@@ -210,7 +210,7 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
 
 void AppendUnit(std::string& out, unsigned unit) {
     static const char hex[] = "0123456789abcdef";
-    char buf[6] = {'\\', 'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15],
+    char buf[6] = {'\\',          'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15],
                    hex[unit & 15]};
     out.append(buf, 6);
 }
@@ -225,19 +225,38 @@ void JsonWriter::AppendString(std::string& out, std::string_view s, bool dropSpa
         if (c < 0x80) {
             ++i;
             switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case 0x07: out += "\\a"; break;
-                case 0x08: out += "\\b"; break;
-                case 0x0C: out += "\\f"; break;
-                case 0x0A: out += "\\n"; break;
-                case 0x0D: out += "\\r"; break;
-                case 0x09: out += "\\t"; break;
-                case 0x00: out += "\\0"; break;
+                case '"':
+                    out += "\\\"";
+                    break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case 0x07:
+                    out += "\\a";
+                    break;
+                case 0x08:
+                    out += "\\b";
+                    break;
+                case 0x0C:
+                    out += "\\f";
+                    break;
+                case 0x0A:
+                    out += "\\n";
+                    break;
+                case 0x0D:
+                    out += "\\r";
+                    break;
+                case 0x09:
+                    out += "\\t";
+                    break;
+                case 0x00:
+                    out += "\\0";
+                    break;
                 case ' ':
                     if (!dropSpaces) out += ' ';
                     break;
-                default: out += static_cast<char>(c);
+                default:
+                    out += static_cast<char>(c);
             }
             continue;
         }

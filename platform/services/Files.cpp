@@ -116,7 +116,8 @@ FileStatus Files::WriteAtomic(const std::string& path, std::string_view data) {
 bool Files::Delete(const std::string& path) { return ::unlink(path.c_str()) == 0; }
 
 FileStatus Files::Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return FileStatus::Fail(ErrnoText("cannot rename", from, errno));
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        return FileStatus::Fail(ErrnoText("cannot rename", from, errno));
     return {};
 }
 

@@ -2,8 +2,9 @@
 // written atomically on every change.
 #pragma once
 
-#include <string>
 #include <tsl/ordered_map.h>
+
+#include <string>
 
 #include "platform/services/Files.h"
 

@@ -62,7 +62,9 @@ platform::AudioClipPtr MyResources::LoadAudioClip(const std::string& path) {
     return nullptr;
 }
 
-platform::Template MyResources::LoadPrefabs(const std::string& path) { return platform::Layouts::LoadTemplate(path); }
+platform::Template MyResources::LoadPrefabs(const std::string& path) {
+    return platform::Layouts::LoadTemplate(path);
+}
 
 void MyResources::LoadScene(const std::string& name) { platform::Engine::Get().LoadScene(name); }
 

@@ -2,4 +2,6 @@
 #include "Common/ToolsManager.h"
 #include "platform/services/Files.h"
 
-void ToolsManager::ClearDownloadCache() { platform::Files::DeleteContents(platform::Files::DataPath("Download")); }
+void ToolsManager::ClearDownloadCache() {
+    platform::Files::DeleteContents(platform::Files::DataPath("Download"));
+}

@@ -1,12 +1,13 @@
 // libFuzzer target for the JSON record reader: any bytes either read as a record or as null,
 // never crash; a record that reads writes a text that reads again, and the text settles.
+#include <tsl/ordered_map.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "Datas/Enums.h"

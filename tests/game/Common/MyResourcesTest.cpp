@@ -63,7 +63,8 @@ TEST_F(MyResourcesTest, SpritesAndClipsLoadByKindOrAreNull) {
 }
 
 TEST_F(MyResourcesTest, GetTransformFindReturnsTheChildOrAnInactiveCopy) {
-    Put("Prefabs/UIControl/ChestView.json", R"({"name":"ChestView","active":true,"children":[{"name":"View"}]})");
+    Put("Prefabs/UIControl/ChestView.json",
+        R"({"name":"ChestView","active":true,"children":[{"name":"View"}]})");
     GameObject* parent = Engine::Get().CreateObject("UIControl");
     GameObject* existing = Engine::Get().CreateObject("BonusView", parent);
 

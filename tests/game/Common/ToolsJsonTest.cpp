@@ -31,8 +31,12 @@ protected:
         fs::remove_all(dir);
     }
     std::string File(const std::string& name) const { return dir + "/" + name; }
-    void Put(const std::string& name, const std::string& text) const { std::ofstream(File(name), std::ios::binary) << text; }
-    std::string Get(const std::string& name) const { return Files::ReadAll(File(name)).value_or("<missing>"); }
+    void Put(const std::string& name, const std::string& text) const {
+        std::ofstream(File(name), std::ios::binary) << text;
+    }
+    std::string Get(const std::string& name) const {
+        return Files::ReadAll(File(name)).value_or("<missing>");
+    }
     std::string dir, savedPath;
 };
 

@@ -105,7 +105,17 @@ TEST_F(NumFormatTest, DecimalPointIgnoresTheLocale) {
     const char* set = nullptr;
     for (const char* n : names)
         if ((set = std::setlocale(LC_ALL, n))) break;
-    if (!set) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    if (!set) {
+        // None installed: compile one into a temporary folder from the system's locale sources.
+        std::string dir = "/tmp/vg-locale-" + std::to_string(::getpid());
+        std::string cmd = "mkdir -p " + dir + " && localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(cmd.c_str()) == 0) {
+            ::setenv("LOCPATH", dir.c_str(), 1);
+            set = std::setlocale(LC_ALL, "de_DE.UTF-8");
+        }
+    }
+    if (!set) GTEST_SKIP() << "no locale with a decimal comma is installed or can be made";
+    ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
     Player(1);
     EXPECT_EQ(ToolsManager::NumFormat(12.5), "12.50");
     EXPECT_EQ(ToolsManager::NumFormat(1234), "1.23E+03");
@@ -113,6 +123,7 @@ TEST_F(NumFormatTest, DecimalPointIgnoresTheLocale) {
     EXPECT_EQ(ToolsManager::NumFormat(10500), "10.50K");
     EXPECT_EQ(ToolsManager::DoubleToString(0.5), "0.5");
     std::setlocale(LC_ALL, "C");
+    ::unsetenv("LOCPATH");
 }
 
 TEST(SecondToHour2, Table) {

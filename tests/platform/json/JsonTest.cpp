@@ -1,6 +1,7 @@
 // The JSON text form: every value form written exactly, the reading rules, and texts that
 // must read as no record at all.
 #include <gtest/gtest.h>
+#include <tsl/ordered_map.h>
 
 #include <cfloat>
 #include <cmath>
@@ -8,7 +9,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <tsl/ordered_map.h>
 #include <vector>
 
 #include "platform/json/Json.h"
@@ -244,9 +244,10 @@ TEST(JsonWrite, EveryFormAndTheOneLineIsTheStrippedIndentedPrint) {
     EXPECT_EQ(*ToJsonIndented(small), "{\n  \"a\": 1,\n  \"b\": \"x\"\n}");
     Example e;
     e.s[5] = 6;
-    EXPECT_EQ(*ToJsonIndented(e),
-              "{\n  \"l\": 0,\n  \"t\": 0.0,\n  \"a\": 1,\n  \"n\": 0.0,\n  \"s\": [\n    {\n      \"Key\": 5,\n"
-              "      \"Value\": 6\n    }\n  ]\n}");
+    EXPECT_EQ(
+        *ToJsonIndented(e),
+        "{\n  \"l\": 0,\n  \"t\": 0.0,\n  \"a\": 1,\n  \"n\": 0.0,\n  \"s\": [\n    {\n      \"Key\": 5,\n"
+        "      \"Value\": 6\n    }\n  ]\n}");
     Forms empty;
     std::string indented = *ToJsonIndented(empty);
     EXPECT_NE(indented.find("\"v\": [],"), std::string::npos);
@@ -286,8 +287,17 @@ TEST(JsonRead, EveryFormRoundTrips) {
 }
 
 TEST(JsonRead, DoublesReadBackToTheWrittenText) {
-    const double values[] = {0.1, 1e15, 123456789012345.0, 1e-5, -2.5e-300, 4.9e-324, 1.0 / 7.0,
-                             DBL_MAX, -DBL_MAX, std::nextafter(DBL_MAX, 0.0), 1.797693134862315e308};
+    const double values[] = {0.1,
+                             1e15,
+                             123456789012345.0,
+                             1e-5,
+                             -2.5e-300,
+                             4.9e-324,
+                             1.0 / 7.0,
+                             DBL_MAX,
+                             -DBL_MAX,
+                             std::nextafter(DBL_MAX, 0.0),
+                             1.797693134862315e308};
     for (double v : values) {
         Forms x;
         x.d = v;
@@ -350,7 +360,8 @@ TEST(JsonRead, EnumerationsByNameFlagsOrNumber) {
     // Enumeration keys also read from the array form.
     auto a = FromJson<Forms>(R"({"em":[{"Key":"Beta","Value":3},{"Value":4,"Key":0}]})");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->em, (tsl::ordered_map<JsonTestKind, int>{{JsonTestKind::Beta, 3}, {JsonTestKind::Alpha, 4}}));
+    EXPECT_EQ(a->em,
+              (tsl::ordered_map<JsonTestKind, int>{{JsonTestKind::Beta, 3}, {JsonTestKind::Alpha, 4}}));
 }
 
 TEST(JsonRead, CommentsSpaceBomAndTrailingTextAreSkipped) {
@@ -377,7 +388,8 @@ TEST(JsonRead, UnknownMembersIgnoredMissingKeepConstructorValues) {
 }
 
 TEST(JsonRead, ListsAndMapsFillInPlace) {
-    auto y = FromJson<Prefilled>(R"({"v":[9],"em":{"Beta":5,"Gamma":6},"im":[{"Key":20,"Value":7},{"Key":5,"Value":8}]})");
+    auto y = FromJson<Prefilled>(
+        R"({"v":[9],"em":{"Beta":5,"Gamma":6},"im":[{"Key":20,"Value":7},{"Key":5,"Value":8}]})");
     ASSERT_TRUE(y);
     EXPECT_EQ(y->kept, 42);
     EXPECT_EQ(y->v, (std::vector<int>{9, 2, 3}));
@@ -416,19 +428,19 @@ TEST(JsonRead, BadTextsReadAsNull) {
         "",
         "null",
         "[]",
-        R"({"e":"Delta"})",                        // a name the enumeration lacks
+        R"({"e":"Delta"})",  // a name the enumeration lacks
         R"({"fl":"FlagA,Nope"})",
         R"({"e":1.0})",
-        R"({"i":"5"})",                            // a quoted number
+        R"({"i":"5"})",  // a quoted number
         R"({"d":"2.5"})",
-        R"({"i":1,"i":2})",                        // duplicate member
+        R"({"i":1,"i":2})",  // duplicate member
         R"({"rec":{"a":1,"a":1}})",
-        R"({"zz":{"x":1,"x":2}})",                 // even in an ignored member
+        R"({"zz":{"x":1,"x":2}})",  // even in an ignored member
         R"({"im":[{"Key":1,"Key":1,"Value":{}}]})",
-        R"({"s":"\x"})",                           // bad escapes
+        R"({"s":"\x"})",  // bad escapes
         R"({"s":"\u12G4"})",
         R"({"s":"\U0041"})",
-        R"({"i":2147483648})",                     // out of range
+        R"({"i":2147483648})",  // out of range
         R"({"i":-2147483649})",
         R"({"i":1e10})",
         R"({"i":NaN})",
@@ -439,19 +451,19 @@ TEST(JsonRead, BadTextsReadAsNull) {
         R"({"d":1E+309})",
         R"({"f":1e39})",
         R"({"i":null})",
-        R"({"b":1})",                              // bool only from true or false
+        R"({"b":1})",  // bool only from true or false
         R"({"b":"true"})",
         R"({"b":True})",
         R"({"s":5})",
         R"({"v":{}})",
         R"({"v":[1,"2"]})",
-        R"({"im":{"4":{}}})",                      // integer keys need the array form
+        R"({"im":{"4":{}}})",  // integer keys need the array form
         R"({"im":[{"Value":{}}]})",
         R"({"im":[5]})",
         R"({"sm":[{"Key":"a","Value":1}]})",
         R"({"em":{"Delta":1}})",
         R"({"rec":[1]})",
-        R"({"i":01})",                             // syntax
+        R"({"i":01})",  // syntax
         R"({"i":+1})",
         R"({"i":.5})",
         R"({"i":5.})",
