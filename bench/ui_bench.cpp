@@ -1,7 +1,6 @@
-// Frame cost of a full screen of UI: a 10 x 20 grid of buttons with number labels, a column of
-// Chinese labels and a bar of sliders (about 700 widgets, 260 labels). Headless: the frame plus
-// layout and the draw list the window would draw. Window (SDL build, with a display, e.g. under
-// xvfb-run): the same frames drawn and presented. "changing" variants rewrite 20 labels a frame.
+// Frame cost of a full screen of UI (about 700 widgets, 260 labels): headless, the frame plus layout
+// and draw list; in the window (SDL build under a display, e.g. xvfb-run), drawn and presented.
+// The "changing" runs rewrite 20 labels a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,53 +26,70 @@ using namespace platform;
 namespace {
 
 json Rect(float x, float y, float w, float h) {
-    return {{"type", "RectTransform"}, {"anchorMin", {0, 1}}, {"anchorMax", {0, 1}}, {"pivot", {0, 1}},
-            {"anchoredPosition", {x, -y}}, {"sizeDelta", {w, h}}};
+    return {{"type", "RectTransform"}, {"anchorMin", {0, 1}},         {"anchorMax", {0, 1}},
+            {"pivot", {0, 1}},         {"anchoredPosition", {x, -y}}, {"sizeDelta", {w, h}}};
 }
 
 json Label(const std::string& name, const std::string& text, float x, float y, float w, float h, int size) {
     return {{"name", name},
-            {"components", {Rect(x, y, w, h), {{"type", "Text"}, {"text", text}, {"fontSize", size},
-                                                {"alignment", "MiddleCenter"}}}}};
+            {"components",
+             {Rect(x, y, w, h),
+              {{"type", "Text"}, {"text", text}, {"fontSize", size}, {"alignment", "MiddleCenter"}}}}};
 }
 
 // Builds the screen; returns the labels that the "changing" runs rewrite.
 std::vector<Text*> BuildScreen() {
     Engine::Get().Reset();
     json kids = json::array();
-    kids.push_back({{"name", "Background"}, {"components", {Rect(0, 0, 720, 1280), {{"type", "Image"}, {"color", "#1E2633"}}}}});
+    kids.push_back({{"name", "Background"},
+                    {"components", {Rect(0, 0, 720, 1280), {{"type", "Image"}, {"color", "#1E2633"}}}}});
     json grid = json::array();
     for (int i = 0; i < 200; ++i) {
         float x = 10 + (i % 10) * 50.0f, y = 10 + (i / 10) * 40.0f;
-        grid.push_back({{"name", "Cell" + std::to_string(i)},
-                        {"components", {Rect(x, y, 46, 36), {{"type", "Image"}, {"color", "#2E7D32"}}, {{"type", "Button"}}}},
-                        {"children", {Label("Text", "x" + std::to_string(i * 37), 0, 0, 46, 36, 18)}}});
+        grid.push_back(
+            {{"name", "Cell" + std::to_string(i)},
+             {"components",
+              {Rect(x, y, 46, 36), {{"type", "Image"}, {"color", "#2E7D32"}}, {{"type", "Button"}}}},
+             {"children", {Label("Text", "x" + std::to_string(i * 37), 0, 0, 46, 36, 18)}}});
     }
     kids.push_back({{"name", "Grid"}, {"components", {Rect(0, 0, 720, 820)}}, {"children", grid}});
     json column = json::array();
     for (int i = 0; i < 40; ++i)
-        column.push_back(Label("Row" + std::to_string(i), "勇者攻击力 +" + std::to_string(i * 5) + "%\n<color=#FFD54F>金币</color> 1.25K",
-                               0, i * 32.0f, 200, 32, 14));
+        column.push_back(
+            Label("Row" + std::to_string(i),
+                  "勇者攻击力 +" + std::to_string(i * 5) + "%\n<color=#FFD54F>金币</color> 1.25K", 0,
+                  i * 32.0f, 200, 32, 14));
     kids.push_back({{"name", "Column"}, {"components", {Rect(510, 10, 200, 1280)}}, {"children", column}});
     json bars = json::array();
     for (int i = 0; i < 20; ++i) {
         float y = 830 + i * 22.0f;
         bars.push_back({{"name", "Bar" + std::to_string(i)},
-                        {"components", {Rect(10, y, 480, 18), {{"type", "Image"}, {"color", "#37474F"}},
-                                        {{"type", "Slider"}, {"fillRect", "Fill"}, {"value", i / 20.0}}}},
-                        {"children", {{{"name", "Fill"}, {"components", {{{"type", "RectTransform"}, {"anchorMin", {0, 0}},
-                                                                          {"anchorMax", {0, 1}}, {"sizeDelta", {0, 0}}},
-                                                                         {{"type", "Image"}, {"color", "#FFB300"}}}}}}}});
+                        {"components",
+                         {Rect(10, y, 480, 18),
+                          {{"type", "Image"}, {"color", "#37474F"}},
+                          {{"type", "Slider"}, {"fillRect", "Fill"}, {"value", i / 20.0}}}},
+                        {"children",
+                         {{{"name", "Fill"},
+                           {"components",
+                            {{{"type", "RectTransform"},
+                              {"anchorMin", {0, 0}},
+                              {"anchorMax", {0, 1}},
+                              {"sizeDelta", {0, 0}}},
+                             {{"type", "Image"}, {"color", "#FFB300"}}}}}}}});
     }
     kids.push_back({{"name", "Bars"}, {"components", {Rect(0, 0, 720, 1280)}}, {"children", bars}});
-    GameObject* canvas = Layouts::Build({{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", kids}}, nullptr);
+    GameObject* canvas = Layouts::Build(
+        {{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", kids}}, nullptr);
     std::vector<Text*> changing;
-    for (int i = 0; i < 20; ++i) changing.push_back(canvas->Find("Grid/Cell" + std::to_string(i * 10) + "/Text")->GetComponent<Text>());
+    for (int i = 0; i < 20; ++i)
+        changing.push_back(
+            canvas->Find("Grid/Cell" + std::to_string(i * 10) + "/Text")->GetComponent<Text>());
     return changing;
 }
 
 void Rewrite(std::vector<Text*>& labels, long frame) {
-    for (size_t i = 0; i < labels.size(); ++i) labels[i]->text = "x" + std::to_string(frame * 7 + static_cast<long>(i));
+    for (size_t i = 0; i < labels.size(); ++i)
+        labels[i]->text = "x" + std::to_string(frame * 7 + static_cast<long>(i));
 }
 
 void BM_UiFrameHeadless(benchmark::State& state) {

@@ -1,7 +1,6 @@
-// Script commands that act through the UI and input: click, tap, drag, type and expect.
-// A PATH with spaces is written in double quotes ("Scroll View/Viewport/Content/Item"); in
-// expect's TEXT, "\n" stands for a line break. Clicks, taps and drags play over the next frames
-// as a pointer would, and the script goes on once they are done.
+// Script commands acting through the UI and input: click, tap, drag, type, expect. A PATH with
+// spaces goes in double quotes; in expect's TEXT "\n" is a line break. Clicks, taps and drags play
+// over the next frames as a pointer would; the script goes on when they are done.
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -121,7 +120,8 @@ std::string Tap(Harness& h, const std::string& args) {
     Vector3 lo, hi;
     layer->GetComponent<BoxCollider>()->WorldBounds(lo, hi);
     Vector3 s = cam->WorldToScreenPoint({(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, (lo.z + hi.z) * 0.5f});
-    if (s.x < 0 || s.x > Screen::width || s.y < 0 || s.y > Screen::height) return "layer '" + name + "' is off screen";
+    if (s.x < 0 || s.x > Screen::width || s.y < 0 || s.y > Screen::height)
+        return "layer '" + name + "' is off screen";
     Vector2 p{s.x, s.y};
     Input::QueueFrames({{Ev(InputEvent::Kind::Down, p)}, {Ev(InputEvent::Kind::Up, p)}});
     h.waitFrames = 1;

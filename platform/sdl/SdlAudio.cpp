@@ -40,7 +40,9 @@ void SdlAudio::EnsureChannels(int voice) {
     Mix_AllocateChannels(channels_);
 }
 
-static int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+static int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 void SdlAudio::Play(int voice, const AudioClip& clip, bool loop, float volume) {
     if (!open_ || voice < 0) return;
@@ -60,6 +62,8 @@ void SdlAudio::SetVolume(int voice, float volume) {
     if (open_ && voice >= 0 && voice < channels_) Mix_Volume(voice, MixVolume(volume));
 }
 
-bool SdlAudio::IsPlaying(int voice) { return open_ && voice >= 0 && voice < channels_ && Mix_Playing(voice) != 0; }
+bool SdlAudio::IsPlaying(int voice) {
+    return open_ && voice >= 0 && voice < channels_ && Mix_Playing(voice) != 0;
+}
 
 }  // namespace platform

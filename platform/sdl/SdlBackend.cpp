@@ -67,7 +67,8 @@ Vector2 SdlBackend::ToLogical(int x, int y) const {
     int ww = 1, wh = 1, ow = 1, oh = 1;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
-    float px = static_cast<float>(x) * ow / std::max(1, ww), py = static_cast<float>(y) * oh / std::max(1, wh);
+    float px = static_cast<float>(x) * ow / std::max(1, ww),
+          py = static_cast<float>(y) * oh / std::max(1, wh);
     ScreenMap m = ScreenMap::Fit(ow, oh);
     return {(px - m.offX) / m.scale, static_cast<float>(Screen::height) - (py - m.offY) / m.scale};
 }
@@ -153,7 +154,8 @@ void SdlBackend::Present() {
 }
 
 double SdlBackend::RealTime() {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start_) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool SdlBackend::Screenshot(const std::string& file) {
@@ -161,8 +163,8 @@ bool SdlBackend::Screenshot(const std::string& file) {
     // Drawn at the canvas's own size into a texture, so the file does not depend on the window.
     SDL_Texture* target = nullptr;
     if (SDL_RenderTargetSupported(renderer_))
-        target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::width,
-                                   Screen::height);
+        target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                   Screen::width, Screen::height);
     int w = Screen::width, h = Screen::height;
     if (target) {
         SDL_SetRenderTarget(renderer_, target);
@@ -171,7 +173,8 @@ bool SdlBackend::Screenshot(const std::string& file) {
     }
     Render(w, h);
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    bool ok = s && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+    bool ok = s &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, file.c_str()) == 0;
     if (s) SDL_FreeSurface(s);
     if (target) {

@@ -15,7 +15,8 @@ SDL_FPoint ScreenMap::ToPixel(Vector2 p) const {
 
 SDL_Rect ScreenMap::CanvasRect() const {
     return {static_cast<int>(std::lround(offX)), static_cast<int>(std::lround(offY)),
-            static_cast<int>(std::lround(Screen::width * scale)), static_cast<int>(std::lround(Screen::height * scale))};
+            static_cast<int>(std::lround(Screen::width * scale)),
+            static_cast<int>(std::lround(Screen::height * scale))};
 }
 
 ScreenMap ScreenMap::Fit(int w, int h) {
@@ -65,7 +66,7 @@ void SdlRenderer::TextQuad(const DrawCmd& c, const ScreenMap& map) {
     Vector2 ey = c.boxSize.y > 0 ? (ll - ul) * (1.0f / c.boxSize.y) : Vector2{ex.y, -ex.x};
     float unit = std::hypot(ex.x, ex.y);  // logical points per text unit
     if (unit <= 0) return;
-    float scale = unit * map.scale;       // pixels per text unit
+    float scale = unit * map.scale;  // pixels per text unit
     const TextImage* img = text_.Get(c, scale);
     if (!img) return;
     float x0 = img->x / scale, y0 = img->y / scale;

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "platform/ui/RichText.h"
-#include "platform/ui/TextLayout.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 
 namespace platform {
-
 
 SdlText::~SdlText() { Clear(); }
 
@@ -45,8 +44,8 @@ const TextImage* SdlText::Get(const DrawCmd& cmd, float scale) {
     Uint8 bl = static_cast<Uint8>(std::lround(std::clamp(cmd.color.b, 0.0f, 1.0f) * 255));
     Entry& e = cache_[b];
     e.lastUsed = frame_;
-    bool same = e.scale == scale && e.boxW == cmd.boxSize.x && e.boxH == cmd.boxSize.y && e.r == r && e.g == g &&
-                e.b == bl && e.block.SameLayout(*b);
+    bool same = e.scale == scale && e.boxW == cmd.boxSize.x && e.boxH == cmd.boxSize.y && e.r == r &&
+                e.g == g && e.b == bl && e.block.SameLayout(*b);
     if (!same) {
         e.block = *b;
         e.r = r, e.g = g, e.b = bl;
@@ -80,11 +79,13 @@ void SdlText::Render(const DrawCmd& cmd, float scale, Entry& e) {
     bool wrap = b.horizontalOverflow == HorizontalWrapMode::Wrap && boxW > 0;
     auto advance = [&](uint32_t cp, const TextRun& run) {
         int adv = 0;
-        if (TTF_GlyphMetrics32((run.bold || blockBold) ? bold : regular, cp, nullptr, nullptr, nullptr, nullptr, &adv) != 0)
+        if (TTF_GlyphMetrics32((run.bold || blockBold) ? bold : regular, cp, nullptr, nullptr, nullptr,
+                               nullptr, &adv) != 0)
             adv = px / 2;
         return adv;
     };
-    std::vector<TextLine> lines = TextLayout::Break(runs, wrap ? static_cast<int>(std::floor(boxW)) : 0, advance);
+    std::vector<TextLine> lines =
+        TextLayout::Break(runs, wrap ? static_cast<int>(std::floor(boxW)) : 0, advance);
 
     int lineSkip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(regular) * b.lineSpacing)));
     int height = TTF_FontHeight(regular);
@@ -136,7 +137,8 @@ void SdlText::Render(const DrawCmd& cmd, float scale, Entry& e) {
                 c = {static_cast<Uint8>(std::lround(std::clamp(r.color.r, 0.0f, 1.0f) * 255)),
                      static_cast<Uint8>(std::lround(std::clamp(r.color.g, 0.0f, 1.0f) * 255)),
                      static_cast<Uint8>(std::lround(std::clamp(r.color.b, 0.0f, 1.0f) * 255)), 255};
-            SDL_Surface* g = TTF_RenderUTF8_Blended((r.bold || blockBold) ? bold : regular, r.text.c_str(), c);
+            SDL_Surface* g =
+                TTF_RenderUTF8_Blended((r.bold || blockBold) ? bold : regular, r.text.c_str(), c);
             if (g) {
                 // Copied as they are: blending onto the clear surface would darken the glyph edges.
                 SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_NONE);

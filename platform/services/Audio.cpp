@@ -35,7 +35,8 @@ double WavLength(const std::string& file) {
     unsigned char head[12];
     double out = -1;
     uint32_t byteRate = 0;
-    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) {
+    if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 &&
+        std::memcmp(head + 8, "WAVE", 4) == 0) {
         unsigned char ch[8];
         while (std::fread(ch, 1, 8, f) == 8) {
             uint32_t size = Le32(ch + 4);

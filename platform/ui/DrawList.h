@@ -17,7 +17,7 @@ struct DrawCmd {
     Kind kind = Kind::Quad;
     Vector2 corners[4];  // lower-left, upper-left, upper-right, lower-right
     Color color;
-    const Sprite* sprite = nullptr;   // Quad: nullptr draws a flat rectangle
+    const Sprite* sprite = nullptr;  // Quad: nullptr draws a flat rectangle
     bool flipX = false;
     const TextBlock* text = nullptr;  // Text: laid out in a box of boxSize text units
     Vector2 boxSize;

@@ -123,10 +123,18 @@ void EventSystem::Process() {
     auto copy = events;
     for (const InputEvent& e : copy) {
         switch (e.kind) {
-            case InputEvent::Kind::Down: OnDown(e.pos); break;
-            case InputEvent::Kind::Move: OnMove(e.pos); break;
-            case InputEvent::Kind::Up: OnUp(e.pos); break;
-            case InputEvent::Kind::Scroll: OnScroll(e.amount); break;
+            case InputEvent::Kind::Down:
+                OnDown(e.pos);
+                break;
+            case InputEvent::Kind::Move:
+                OnMove(e.pos);
+                break;
+            case InputEvent::Kind::Up:
+                OnUp(e.pos);
+                break;
+            case InputEvent::Kind::Scroll:
+                OnScroll(e.amount);
+                break;
             case InputEvent::Kind::Text:
                 if (InputField* f = P().focus.get()) f->AppendText(e.text);
                 break;

@@ -1,7 +1,6 @@
-// The UI's pointer dispatch, once a frame: a press goes to the topmost object that takes hits
-// and from there to the first control above it; a release over the same control clicks it
-// (only when interactable, so a disabled control on top swallows the click). A press that moves
-// further than dragThreshold becomes a drag of the scroll view (or slider) above the target.
+// The UI's pointer dispatch, once a frame: a click goes to the topmost object taking hits and the
+// control above it, only when interactable (a disabled control on top swallows it); a press that
+// moves past dragThreshold drags the scroll view or slider instead.
 #pragma once
 
 #include "platform/engine/Component.h"

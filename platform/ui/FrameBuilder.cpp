@@ -4,7 +4,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/UiRoles.h"
 #include "platform/ui/UiTree.h"
-#include "platform/world/WorldDrawable.h"
+#include "platform/world/WorldRender.h"
 
 namespace platform {
 

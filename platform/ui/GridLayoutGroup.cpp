@@ -39,8 +39,8 @@ void GridLayoutGroup::Arrange(const Rect& r) {
     float y0 = padding.top + std::max(0.0f, r.height - padding.top - padding.bottom - blockH) * AlignY();
     for (size_t i = 0; i < kids.size(); ++i) {
         int col = static_cast<int>(i) % cols, row = static_cast<int>(i) / cols;
-        Place(kids[i], r, x0 + col * (cellSize.x + cellSpacing.x), y0 + row * (cellSize.y + cellSpacing.y), cellSize.x,
-              cellSize.y);
+        Place(kids[i], r, x0 + col * (cellSize.x + cellSpacing.x), y0 + row * (cellSize.y + cellSpacing.y),
+              cellSize.x, cellSize.y);
     }
 }
 

@@ -16,7 +16,8 @@ void Image::AddDraw(DrawList& out, const UiNode& node) const {
 
 void Image::ReadLayout(const nlohmann::json& p) {
     ReadGraphic(p);
-    if (auto it = p.find("sprite"); it != p.end() && it->is_string()) sprite = SpriteCache::Load(it->get<std::string>());
+    if (auto it = p.find("sprite"); it != p.end() && it->is_string())
+        sprite = SpriteCache::Load(it->get<std::string>());
 }
 
 nlohmann::json Image::WriteLayout() const {

@@ -14,9 +14,9 @@ namespace platform {
 struct InputEvent {
     enum class Kind { Down, Move, Up, Scroll, Text, Backspace, Submit };
     Kind kind = Kind::Move;
-    Vector2 pos;        // Down, Move, Up
-    float amount = 0;   // Scroll: wheel steps, positive away from the user
-    std::string text;   // Text: UTF-8
+    Vector2 pos;       // Down, Move, Up
+    float amount = 0;  // Scroll: wheel steps, positive away from the user
+    std::string text;  // Text: UTF-8
 };
 
 class Input {

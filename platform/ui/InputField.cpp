@@ -38,7 +38,8 @@ void InputField::AppendText(const std::string& utf8) {
             ++i;
             continue;
         }
-        if (characterLimit > 0 && CodePoints(text) + CodePoints(add) >= static_cast<size_t>(characterLimit)) break;
+        if (characterLimit > 0 && CodePoints(text) + CodePoints(add) >= static_cast<size_t>(characterLimit))
+            break;
         add += utf8.substr(i, len);
         i += len;
     }

@@ -33,10 +33,12 @@ float LayoutGroup::AlignY() const {
 
 void LayoutGroup::ReadGroup(const nlohmann::json& p) {
     if (auto it = p.find("padding"); it != p.end() && it->is_array() && it->size() == 4) {
-        padding = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+        padding = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
+                   (*it)[3].get<float>()};
     }
     spacing = p.value("spacing", spacing);
-    if (auto it = p.find("childAlignment"); it != p.end() && it->is_string()) TryParse(it->get<std::string>(), childAlignment);
+    if (auto it = p.find("childAlignment"); it != p.end() && it->is_string())
+        TryParse(it->get<std::string>(), childAlignment);
     childControlWidth = p.value("childControlWidth", childControlWidth);
     childControlHeight = p.value("childControlHeight", childControlHeight);
 }

@@ -22,7 +22,7 @@ public:
     RectOffset padding;
     float spacing = 0;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
-    bool childControlWidth = false;   // children take the inner width (vertical) or share it
+    bool childControlWidth = false;  // children take the inner width (vertical) or share it
     bool childControlHeight = false;
 
     // Places the children in the group's local rect r.

@@ -86,7 +86,8 @@ Rect RectTransform::rect() const { return LocalRectOf(owner_); }
 
 void RectTransform::SetSize(Vector2 size) {
     Rect pr = owner_ && owner_->parent() ? LocalRectOf(owner_->parent()) : Rect{};
-    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * pr.width, size.y - (anchorMax.y - anchorMin.y) * pr.height};
+    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * pr.width,
+                 size.y - (anchorMax.y - anchorMin.y) * pr.height};
 }
 
 void RectTransform::GetWorldCorners(Vector2 out[4]) const {

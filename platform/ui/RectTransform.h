@@ -14,7 +14,7 @@ public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition;  // pivot relative to the anchors' reference point
+    Vector2 anchoredPosition;     // pivot relative to the anchors' reference point
     Vector2 sizeDelta{100, 100};  // size minus the anchors' span
 
     // The rect in this object's local space (pivot at 0, 0), from the parent's current rect.

@@ -43,7 +43,7 @@ void RecyclingList::Show(GameObject* row, int index) {
         if (auto* u = dynamic_cast<UiComponent*>(h.get())) u->onUpdateItem(index);
 }
 
-void RecyclingList::Update(bool force) {
+void RecyclingList::Layout(bool force) {
     ScrollRect* sr = scroll();
     GameObject* tpl = Template();
     RectTransform* content = sr ? sr->content() : nullptr;
@@ -99,17 +99,17 @@ void RecyclingList::RefillCells() {
         sr->content()->transform()->localPosition.y = RectTransform::LocalRectOf(sr->viewport()).yMax();
     for (auto& [i, h] : shown_) pool_.push_back(h);
     shown_.clear();
-    Update(true);
+    Layout(true);
 }
 
-void RecyclingList::RefreshCells() { Update(true); }
+void RecyclingList::RefreshCells() { Layout(true); }
 
 GameObject* RecyclingList::RowOf(int index) const {
     auto it = shown_.find(index);
     return it == shown_.end() ? nullptr : it->second.get();
 }
 
-void RecyclingList::LateUpdate() { Update(false); }
+void RecyclingList::LateUpdate() { Layout(false); }
 
 void RecyclingList::ReadLayout(const nlohmann::json& p) {
     totalCount = p.value("totalCount", totalCount);

@@ -35,7 +35,7 @@ private:
     ScrollRect* scroll() const;
     GameObject* Template() const;
     float Step() const;
-    void Update(bool force);
+    void Layout(bool force);
     void Show(GameObject* row, int index);
     std::map<int, Handle<GameObject>> shown_;
     std::vector<Handle<GameObject>> pool_;

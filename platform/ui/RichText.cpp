@@ -15,8 +15,8 @@ std::vector<TextRun> RichText::Parse(std::string_view s) {
         r.hasColor = !colors.empty();
         if (r.hasColor) r.color = colors.back();
         r.bold = bold > 0;
-        if (!runs.empty() && runs.back().hasColor == r.hasColor && (!r.hasColor || runs.back().color == r.color) &&
-            runs.back().bold == r.bold)
+        if (!runs.empty() && runs.back().hasColor == r.hasColor &&
+            (!r.hasColor || runs.back().color == r.color) && runs.back().bold == r.bold)
             runs.back().text += r.text;
         else
             runs.push_back(std::move(r));

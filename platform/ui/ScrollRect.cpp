@@ -30,8 +30,10 @@ bool ScrollRect::Bounds(Rect& box, Rect& view) const {
     view = RectTransform::LocalRectOf(v);
     Rect cr = c->rect();
     // The content's rect in viewport space (content is normally a direct child of the viewport).
-    Vector3 lo = v->transform()->InverseTransformPoint(c->transform()->TransformPoint({cr.xMin(), cr.yMin()}));
-    Vector3 hi = v->transform()->InverseTransformPoint(c->transform()->TransformPoint({cr.xMax(), cr.yMax()}));
+    Vector3 lo =
+        v->transform()->InverseTransformPoint(c->transform()->TransformPoint({cr.xMin(), cr.yMin()}));
+    Vector3 hi =
+        v->transform()->InverseTransformPoint(c->transform()->TransformPoint({cr.xMax(), cr.yMax()}));
     box = {std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
     return true;
 }

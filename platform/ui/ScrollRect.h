@@ -15,7 +15,7 @@ class ScrollRect : public Component {
 public:
     bool horizontal = false;
     bool vertical = true;
-    float scrollSensitivity = 40;  // canvas units per wheel step
+    float scrollSensitivity = 40;     // canvas units per wheel step
     UiEvent<Vector2> onValueChanged;  // the normalized position after a move
 
     RectTransform* content() const;

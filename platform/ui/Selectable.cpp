@@ -16,7 +16,8 @@ SelectionState Selectable::state() const {
 
 Graphic* Selectable::targetGraphic() const {
     if (!targetResolved_ && owner_) {
-        target_ = layoutProps.contains("targetGraphic") ? Ref<Graphic>("targetGraphic") : owner_->GetComponent<Graphic>();
+        target_ = layoutProps.contains("targetGraphic") ? Ref<Graphic>("targetGraphic")
+                                                        : owner_->GetComponent<Graphic>();
         targetResolved_ = true;
     }
     return target_.get();
@@ -45,7 +46,9 @@ void Selectable::ApplyLook() {
     if (img) img->overrideSprite = nullptr;
     g->tint = Color::white();
     if (transition == Transition::ColorTint) {
-        g->tint = s == SelectionState::Pressed ? pressedColor : s == SelectionState::Disabled ? disabledColor : normalColor;
+        g->tint = s == SelectionState::Pressed    ? pressedColor
+                  : s == SelectionState::Disabled ? disabledColor
+                                                  : normalColor;
     } else if (transition == Transition::SpriteSwap && img) {
         if (s == SelectionState::Pressed) img->overrideSprite = pressedSprite;
         if (s == SelectionState::Disabled) img->overrideSprite = disabledSprite;
@@ -61,14 +64,18 @@ void Selectable::ReadSelectable(const nlohmann::json& p) {
     if (auto it = p.find("normalColor"); it != p.end()) normalColor = Color::FromJson(*it, normalColor);
     if (auto it = p.find("pressedColor"); it != p.end()) pressedColor = Color::FromJson(*it, pressedColor);
     if (auto it = p.find("disabledColor"); it != p.end()) disabledColor = Color::FromJson(*it, disabledColor);
-    if (auto it = p.find("pressedSprite"); it != p.end() && it->is_string()) pressedSprite = SpriteCache::Load(*it);
-    if (auto it = p.find("disabledSprite"); it != p.end() && it->is_string()) disabledSprite = SpriteCache::Load(*it);
+    if (auto it = p.find("pressedSprite"); it != p.end() && it->is_string())
+        pressedSprite = SpriteCache::Load(*it);
+    if (auto it = p.find("disabledSprite"); it != p.end() && it->is_string())
+        disabledSprite = SpriteCache::Load(*it);
 }
 
 void Selectable::WriteSelectable(nlohmann::json& j) const {
     j = layoutProps;  // keeps references such as targetGraphic
     j["interactable"] = interactable;
-    j["transition"] = transition == Transition::None ? "None" : transition == Transition::ColorTint ? "ColorTint" : "SpriteSwap";
+    j["transition"] = transition == Transition::None        ? "None"
+                      : transition == Transition::ColorTint ? "ColorTint"
+                                                            : "SpriteSwap";
     j["normalColor"] = normalColor.ToJson();
     j["pressedColor"] = pressedColor.ToJson();
     j["disabledColor"] = disabledColor.ToJson();

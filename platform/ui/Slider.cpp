@@ -37,7 +37,8 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(Vector2 p) {
     // The track is the fill's parent when there is one, else the slider itself.
     GameObject* track = owner_;
-    if (auto* fill = Ref<RectTransform>("fillRect"); fill && fill->gameObject()->parent()) track = fill->gameObject()->parent();
+    if (auto* fill = Ref<RectTransform>("fillRect"); fill && fill->gameObject()->parent())
+        track = fill->gameObject()->parent();
     Rect r = RectTransform::LocalRectOf(track);
     Vector3 local = track->transform()->InverseTransformPoint({p.x, p.y, 0});
     if (r.width <= 0) return;

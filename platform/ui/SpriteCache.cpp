@@ -21,7 +21,9 @@ static void ReadPngSize(const std::string& file, int& w, int& h) {
     if (!f) return;
     unsigned char b[24];
     if (std::fread(b, 1, sizeof b, f) == sizeof b && b[1] == 'P' && b[2] == 'N' && b[3] == 'G') {
-        auto be = [&](int o) { return static_cast<int>((uint32_t(b[o]) << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]); };
+        auto be = [&](int o) {
+            return static_cast<int>((uint32_t(b[o]) << 24) | (b[o + 1] << 16) | (b[o + 2] << 8) | b[o + 3]);
+        };
         w = be(16);
         h = be(20);
     }

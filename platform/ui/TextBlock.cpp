@@ -2,8 +2,9 @@
 
 namespace platform {
 
-static const char* const kAnchors[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                       "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+static const char* const kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                       "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                       "LowerLeft",  "LowerCenter",  "LowerRight"};
 
 const char* ToString(TextAnchor a) { return kAnchors[static_cast<int>(a)]; }
 
@@ -20,7 +21,8 @@ void TextBlock::ReadBlock(const nlohmann::json& p) {
     if (auto it = p.find("text"); it != p.end() && it->is_string()) text = it->get<std::string>();
     fontSize = p.value("fontSize", fontSize);
     if (p.value("fontStyle", std::string()) == "Bold" || p.value("bold", false)) fontStyle = FontStyle::Bold;
-    if (auto it = p.find("alignment"); it != p.end() && it->is_string()) TryParse(it->get<std::string>(), alignment);
+    if (auto it = p.find("alignment"); it != p.end() && it->is_string())
+        TryParse(it->get<std::string>(), alignment);
     supportRichText = p.value("richText", supportRichText);
     std::string h = p.value("horizontalOverflow", std::string());
     if (h == "Wrap") horizontalOverflow = HorizontalWrapMode::Wrap;

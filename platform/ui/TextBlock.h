@@ -7,7 +7,17 @@
 
 namespace platform {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -25,9 +35,10 @@ struct TextBlock {
     void ReadBlock(const nlohmann::json& p);
     void WriteBlock(nlohmann::json& j) const;
     bool SameLayout(const TextBlock& o) const {
-        return text == o.text && fontSize == o.fontSize && fontStyle == o.fontStyle && alignment == o.alignment &&
-               supportRichText == o.supportRichText && horizontalOverflow == o.horizontalOverflow &&
-               verticalOverflow == o.verticalOverflow && lineSpacing == o.lineSpacing;
+        return text == o.text && fontSize == o.fontSize && fontStyle == o.fontStyle &&
+               alignment == o.alignment && supportRichText == o.supportRichText &&
+               horizontalOverflow == o.horizontalOverflow && verticalOverflow == o.verticalOverflow &&
+               lineSpacing == o.lineSpacing;
     }
 };
 

@@ -22,7 +22,9 @@ uint32_t TextLayout::NextCodePoint(const std::string& s, size_t& i) {
     return cp;
 }
 
-bool TextLayout::Invisible(uint32_t cp) { return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF; }
+bool TextLayout::Invisible(uint32_t cp) {
+    return (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060 || cp == 0xFEFF;
+}
 
 // Lines may break before and after these (CJK ideographs and symbols, kana, full-width forms).
 static bool BreaksAnywhere(uint32_t cp) { return cp >= 0x2E80; }
@@ -38,7 +40,8 @@ struct Glyph {
 
 }  // namespace
 
-std::vector<TextLine> TextLayout::Break(const std::vector<TextRun>& runs, int maxWidth, const Advance& advance) {
+std::vector<TextLine> TextLayout::Break(const std::vector<TextRun>& runs, int maxWidth,
+                                        const Advance& advance) {
     std::vector<TextLine> lines;
     std::vector<Glyph> cur;
     int curW = 0;

@@ -1,7 +1,6 @@
-// Line breaking of labels, apart from any font: lines end at "\n" and, when wrapping, before a
-// character that would pass the width - after the line's last space or CJK character, or inside
-// a word that has no break. A space at a break is dropped; zero-width marks (U+200B..U+200F,
-// U+2060, U+FEFF) take no room and are not drawn.
+// Line breaking of labels, apart from any font: at "\n" and, when wrapping, after the line's last
+// space or CJK character that fits (inside a word that has none); a space at a break is dropped,
+// zero-width marks (U+200B..U+200F, U+2060, U+FEFF) take no room.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +23,8 @@ public:
     using Advance = std::function<int(uint32_t codePoint, const TextRun& run)>;
 
     // maxWidth <= 0: no wrapping.
-    static std::vector<TextLine> Break(const std::vector<TextRun>& runs, int maxWidth, const Advance& advance);
+    static std::vector<TextLine> Break(const std::vector<TextRun>& runs, int maxWidth,
+                                       const Advance& advance);
     // Next code point of UTF-8 text at i (advancing i); U+FFFD for a broken sequence.
     static uint32_t NextCodePoint(const std::string& s, size_t& i);
     static bool Invisible(uint32_t cp);

@@ -23,7 +23,9 @@ public:
     const std::vector<Toggle*>& toggles() const { return toggles_; }
 
     void OnDestroy() override;
-    void ReadLayout(const nlohmann::json& p) override { allowSwitchOff = p.value("allowSwitchOff", allowSwitchOff); }
+    void ReadLayout(const nlohmann::json& p) override {
+        allowSwitchOff = p.value("allowSwitchOff", allowSwitchOff);
+    }
     nlohmann::json WriteLayout() const override { return {{"allowSwitchOff", allowSwitchOff}}; }
 
 private:

@@ -25,7 +25,7 @@ struct UiNode {
     Rect rect;
     Xform xf;
     bool clipped = false;
-    Rect clip;  // canvas-space rect its drawing and hits are limited to, when clipped
+    Rect clip;               // canvas-space rect its drawing and hits are limited to, when clipped
     bool takesHits = false;  // a graphic that takes hits, or a control without a graphic
     // The four corners of a local rect in canvas space: lower-left, upper-left, upper-right, lower-right.
     void Corners(const Rect& r, Vector2 out[4]) const;

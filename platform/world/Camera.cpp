@@ -28,12 +28,15 @@ Camera* Camera::main() {
     for (Camera* c : All()) {
         if (!c->isActiveAndEnabled() || c->owner_->IsBeingDestroyed()) continue;
         if (!first || UiTree::TreeOrderLess(c->owner_, first->owner_)) first = c;
-        if (c->owner_->tag == "MainCamera" && (!tagged || UiTree::TreeOrderLess(c->owner_, tagged->owner_))) tagged = c;
+        if (c->owner_->tag == "MainCamera" && (!tagged || UiTree::TreeOrderLess(c->owner_, tagged->owner_)))
+            tagged = c;
     }
     return tagged ? tagged : first;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width) / static_cast<float>(Screen::height); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width) / static_cast<float>(Screen::height);
+}
 
 float Camera::pixelsPerUnit() const {
     return orthographicSize > 0 ? static_cast<float>(Screen::height) / (2 * orthographicSize) : 1;
@@ -60,7 +63,8 @@ Ray Camera::ScreenPointToRay(const Vector3& s) const {
 
 void Camera::ReadLayout(const nlohmann::json& p) {
     orthographicSize = p.value("orthographicSize", orthographicSize);
-    if (auto it = p.find("backgroundColor"); it != p.end()) backgroundColor = Color::FromJson(*it, backgroundColor);
+    if (auto it = p.find("backgroundColor"); it != p.end())
+        backgroundColor = Color::FromJson(*it, backgroundColor);
 }
 
 nlohmann::json Camera::WriteLayout() const {

@@ -40,7 +40,8 @@ void FloatingNumber::Update() {
     }
     owner_->transform()->SetPosition({start_.x, start_.y + rise * k, start_.z});
     // Fades out over the second half.
-    if (auto* m = owner_->GetComponentInChildren<TextMesh>()) m->color.a = k < 0.5f ? alpha0_ : alpha0_ * (1 - k) * 2;
+    if (auto* m = owner_->GetComponentInChildren<TextMesh>())
+        m->color.a = k < 0.5f ? alpha0_ : alpha0_ * (1 - k) * 2;
 }
 
 void FloatingNumber::ReadLayout(const nlohmann::json& p) {

@@ -37,7 +37,8 @@ static float Enter(const Ray& r, const Vector3& lo, const Vector3& hi) {
 
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance) {
     Ray r = ray;
-    float len = std::sqrt(r.direction.x * r.direction.x + r.direction.y * r.direction.y + r.direction.z * r.direction.z);
+    float len = std::sqrt(r.direction.x * r.direction.x + r.direction.y * r.direction.y +
+                          r.direction.z * r.direction.z);
     std::vector<RaycastHit> hits;
     if (len == 0) return hits;
     r.direction = r.direction * (1.0f / len);

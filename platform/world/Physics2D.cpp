@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/Component.h"
 #include "platform/ui/UiTree.h"
 #include "platform/world/BoxCollider2D.h"
 
@@ -94,7 +93,8 @@ void Physics2D::Step() {
         std::vector<Handle<Component>> comps;
         for (auto& c : target->components()) comps.emplace_back(c.get());
         for (auto& h : comps)
-            if (Component* c = h.get(); c && c->isActiveAndEnabled() && !Doomed(with)) c->OnTriggerEnter2D(with);
+            if (Component* c = h.get(); c && c->isActiveAndEnabled() && !Doomed(with))
+                c->OnTriggerEnter2D(with);
     }
 }
 

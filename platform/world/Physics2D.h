@@ -1,9 +1,6 @@
-// The trigger step, once a frame after Update: every pair of a moving body's collider and another
-// collider, one of them a trigger, that overlaps now and did not last frame reports
-// OnTriggerEnter2D to the components of both objects (with the other object), in tree order.
-// Inactive, disabled and to-be-destroyed objects take no part; a pair that separates (or drops
-// out) reports again on its next overlap. Positions are tested, not paths: bodies move less than
-// a trigger's width per frame.
+// The trigger step after Update: a new overlap of a moving body's collider and a trigger reports
+// OnTriggerEnter2D to both objects in tree order, once, and again after they parted. z is ignored;
+// inactive, disabled and dying objects take no part; positions are tested, not swept paths.
 #pragma once
 
 namespace platform {

@@ -24,7 +24,8 @@ void Rig::AddWorldDraw(DrawList& out, const Camera& cam) const {
     AddBox(out, t, cam, {0, size.y * 0.5f - head * 0.5f + bob_}, {head, head}, body);
     // An eye on the side it faces.
     float eye = head * 0.2f;
-    AddBox(out, t, cam, {facing * head * 0.25f, size.y * 0.5f - head * 0.4f + bob_}, {eye, eye}, Color::black());
+    AddBox(out, t, cam, {facing * head * 0.25f, size.y * 0.5f - head * 0.4f + bob_}, {eye, eye},
+           Color::black());
 }
 
 void Rig::ReadRig(const nlohmann::json& p) {

@@ -28,7 +28,7 @@ private:
         double start = 0;
         std::unique_ptr<Tween> tween;  // null for a callback
         std::function<void()> callback;
-        bool done = false;             // reached its end in this loop
+        bool done = false;  // reached its end in this loop
     };
     Sequence& Add(double at, Tween& t);
     std::vector<Part> parts_;

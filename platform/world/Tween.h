@@ -1,7 +1,6 @@
-// A tween: a value driven from where it was to an end value over a duration, through an easing
-// curve, with delay, loops and a completion callback. Time turns into progress 0..1 and leftover
-// time carries into the next loop. A tween dies with its target and a killed tween never calls
-// its completion callback. Made and owned by Tweens; hold a Handle<Tween> to keep a reference.
+// A tween: a value driven to an end over a duration through an easing curve, with delay, loops and
+// a completion callback. It dies with its target; a killed tween never calls back. Owned by Tweens:
+// hold a Handle<Tween> to keep a reference.
 #pragma once
 
 #include <functional>
@@ -83,26 +82,6 @@ private:
     const void* key_ = nullptr;
     std::weak_ptr<bool> alive_;
     bool hasLifetime_ = false;
-};
-
-// A tween of one value: start captured when it first runs, then set(start + (end - start) * eased).
-class Tweener : public Tween {
-public:
-    using Capture = std::function<void()>;       // reads the start value
-    using Apply = std::function<void(double)>;   // sets the value at eased progress
-
-    Tweener(double duration, Capture capture, Apply apply)
-        : duration_(duration), capture_(std::move(capture)), apply_(std::move(apply)) {}
-
-protected:
-    double LoopDuration() const override { return duration_; }
-    void GotoLocal(double t, bool restart) override;
-
-private:
-    double duration_;
-    Capture capture_;
-    Apply apply_;
-    bool captured_ = false;
 };
 
 }  // namespace platform

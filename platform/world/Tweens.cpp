@@ -80,31 +80,35 @@ Tween& Tweens::MoveY(Transform* t, float endY, float d) {
 
 Tween& Tweens::Move(Transform* t, Vector3 end, float d) {
     return TransformTween<Vector3>(
-        t, d, [](Transform* tr) { return tr->position(); }, [](Transform* tr, Vector3 v) { tr->SetPosition(v); }, end);
+        t, d, [](Transform* tr) { return tr->position(); },
+        [](Transform* tr, Vector3 v) { tr->SetPosition(v); }, end);
 }
 
 Tween& Tweens::LocalMove(Transform* t, Vector3 end, float d) {
     return TransformTween<Vector3>(
-        t, d, [](Transform* tr) { return tr->localPosition; }, [](Transform* tr, Vector3 v) { tr->localPosition = v; },
-        end);
+        t, d, [](Transform* tr) { return tr->localPosition; },
+        [](Transform* tr, Vector3 v) { tr->localPosition = v; }, end);
 }
 
 Tween& Tweens::Scale(Transform* t, Vector3 end, float d) {
     return TransformTween<Vector3>(
-        t, d, [](Transform* tr) { return tr->localScale; }, [](Transform* tr, Vector3 v) { tr->localScale = v; }, end);
+        t, d, [](Transform* tr) { return tr->localScale; },
+        [](Transform* tr, Vector3 v) { tr->localScale = v; }, end);
 }
 
 Tween& Tweens::Rotate(Transform* t, float endZ, float d) {
     return TransformTween<float>(
-        t, d, [](Transform* tr) { return tr->localRotationZ; }, [](Transform* tr, float z) { tr->localRotationZ = z; },
-        endZ);
+        t, d, [](Transform* tr) { return tr->localRotationZ; },
+        [](Transform* tr, float z) { tr->localRotationZ = z; }, endZ);
 }
 
 template <class C>
 static Tween& AlphaTween(C* c, float end, float d) {
     auto start = std::make_shared<float>();
     return Tweens::To([c, start] { *start = c->color.a; },
-                      [c, start, end](double p) { c->color.a = p >= 1 ? end : *start + (end - *start) * static_cast<float>(p); },
+                      [c, start, end](double p) {
+                          c->color.a = p >= 1 ? end : *start + (end - *start) * static_cast<float>(p);
+                      },
                       d, c, c);
 }
 
@@ -134,7 +138,8 @@ bool Tweens::IsTweening(const void* target) {
 }
 
 int Tweens::ActiveCount() {
-    return static_cast<int>(std::count_if(List().begin(), List().end(), [](auto& t) { return t->IsActive(); }));
+    return static_cast<int>(
+        std::count_if(List().begin(), List().end(), [](auto& t) { return t->IsActive(); }));
 }
 
 void Tweens::KillAll() {

@@ -8,6 +8,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/world/Sequence.h"
 #include "platform/world/Tween.h"
+#include "platform/world/Tweener.h"
 
 namespace platform {
 

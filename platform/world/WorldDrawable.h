@@ -1,5 +1,5 @@
-// What the main camera draws: world components add their quads and texts, sorted far to near
-// (higher z first) and then in tree order.
+// What the main camera draws: world components add their quads and texts (WorldRender sorts
+// them far to near, higher z first, then in tree order).
 #pragma once
 
 #include "platform/engine/Transform.h"
@@ -16,15 +16,10 @@ public:
 
 protected:
     // Corners of a box of size (w, h) around a local centre, through the object's transform, on screen.
-    static void BoxCorners(const Transform& t, const Camera& cam, Vector2 center, Vector2 size, Vector2 out[4]);
-    static void AddBox(DrawList& out, const Transform& t, const Camera& cam, Vector2 center, Vector2 size, Color c,
-                       const Sprite* sprite = nullptr, bool flipX = false);
-};
-
-// Builds the world part of a frame's draw list.
-class WorldRender {
-public:
-    static void Collect(DrawList& out);
+    static void BoxCorners(const Transform& t, const Camera& cam, Vector2 center, Vector2 size,
+                           Vector2 out[4]);
+    static void AddBox(DrawList& out, const Transform& t, const Camera& cam, Vector2 center, Vector2 size,
+                       Color c, const Sprite* sprite = nullptr, bool flipX = false);
 };
 
 }  // namespace platform

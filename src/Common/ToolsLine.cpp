@@ -20,7 +20,8 @@ float ToolsLine::LineAngle(float dx, float dy) {
     return -(angle * sign);
 }
 
-Transform* ToolsLine::CreateLine(Transform* obj1, Transform* obj2, platform::GameObject* lineObj, Transform* parentObj) {
+Transform* ToolsLine::CreateLine(Transform* obj1, Transform* obj2, platform::GameObject* lineObj,
+                                 Transform* parentObj) {
     if (!obj1 || !obj2 || !lineObj || !parentObj) return nullptr;
     // Rects placed by anchors have their local positions only after a layout pass.
     if (platform::GameObject* p = obj1->gameObject()->parent()) platform::UiTree::LayoutUnder(p);

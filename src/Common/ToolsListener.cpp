@@ -8,7 +8,8 @@ using platform::Toggle;
 using platform::Transform;
 
 void ToolsListener::PlayClick(AudioClipType type) {
-    if (type != AudioClipType::Empty && AudioSourceControl::Instance) AudioSourceControl::Instance->Play(type);
+    if (type != AudioClipType::Empty && AudioSourceControl::Instance)
+        AudioSourceControl::Instance->Play(type);
 }
 
 static Button* ButtonOn(Transform* tr) { return tr ? tr->gameObject()->GetComponent<Button>() : nullptr; }
@@ -44,7 +45,8 @@ void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegateFun func, Audio
     });
 }
 
-void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegate1 func, ViewType viewType, AudioClipType type) {
+void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegate1 func, ViewType viewType,
+                                       AudioClipType type) {
     Button* b = OnRemoveAllListeners(tr);
     if (!b) return;
     b->onClick.AddListener([func, viewType, type] {
@@ -64,7 +66,8 @@ void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegateFun1 func, int 
     });
 }
 
-void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegateFun2 func, int value1, int value2, AudioClipType type) {
+void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegateFun2 func, int value1, int value2,
+                                       AudioClipType type) {
     Button* b = OnClickAddListener(tr);
     if (!b) return;
     b->onClick.AddListener([func, value1, value2, type] {
@@ -74,7 +77,8 @@ void ToolsListener::OnClickAddListener(Transform* tr, _MyDelegateFun2 func, int 
     });
 }
 
-void ToolsListener::OnClickToggleAddListener(Transform* tr, _MyDelegate1 func, ViewType viewType, AudioClipType type) {
+void ToolsListener::OnClickToggleAddListener(Transform* tr, _MyDelegate1 func, ViewType viewType,
+                                             AudioClipType type) {
     Toggle* t = OnClickToggleAddListener(tr);
     if (!t) return;
     t->onValueChanged.AddListener([func, viewType, type](bool on) {
@@ -84,7 +88,8 @@ void ToolsListener::OnClickToggleAddListener(Transform* tr, _MyDelegate1 func, V
     });
 }
 
-void ToolsListener::OnClickToggleAddListener(Transform* tr, _MyDelegateFun1 func, int value, AudioClipType type) {
+void ToolsListener::OnClickToggleAddListener(Transform* tr, _MyDelegateFun1 func, int value,
+                                             AudioClipType type) {
     Toggle* t = OnClickToggleAddListener(tr);
     if (!t) return;
     t->onValueChanged.AddListener([func, value, type](bool on) {

@@ -1,7 +1,6 @@
-// The one way buttons and toggles are bound: a binding first removes every earlier listener of the
-// control (binding again on each refresh never stacks handlers), then adds one that plays the
-// click sound (Empty for none) and calls the handler with its bound values. A null handler makes
-// the control do nothing, not even the sound. Toggles act only when they turn on.
+// The one way buttons and toggles are bound: a binding removes every earlier listener, then adds
+// one that plays the click sound (Empty: none) and calls the handler with its bound values; a null
+// handler does nothing at all, and toggles act only when turned on.
 #pragma once
 
 #include "Datas/CallBacks.h"
@@ -23,15 +22,18 @@ public:
 
     // Buttons.
     static void OnClickAddListener(platform::Transform* tr, _MyDelegateFun func, AudioClipType type);
-    static void OnClickAddListener(platform::Transform* tr, _MyDelegate1 func, ViewType viewType, AudioClipType type);
+    static void OnClickAddListener(platform::Transform* tr, _MyDelegate1 func, ViewType viewType,
+                                   AudioClipType type);
     // These two also enable the button component.
-    static void OnClickAddListener(platform::Transform* tr, _MyDelegateFun1 func, int value, AudioClipType type);
+    static void OnClickAddListener(platform::Transform* tr, _MyDelegateFun1 func, int value,
+                                   AudioClipType type);
     static void OnClickAddListener(platform::Transform* tr, _MyDelegateFun2 func, int value1, int value2,
                                    AudioClipType type);
     // Toggles.
     static void OnClickToggleAddListener(platform::Transform* tr, _MyDelegate1 func, ViewType viewType,
                                          AudioClipType type);
-    static void OnClickToggleAddListener(platform::Transform* tr, _MyDelegateFun1 func, int value, AudioClipType type);
+    static void OnClickToggleAddListener(platform::Transform* tr, _MyDelegateFun1 func, int value,
+                                         AudioClipType type);
 
 private:
     // Plays the click sound when there is one and a sound player.

@@ -39,7 +39,8 @@ void ToolsUI::SetButtonCloseNotCoin(Transform* button, TextType type) {
     SetLabel(Child(button, "Text"), TextOf(type));
 }
 
-void ToolsUI::SetButtonOpen(Transform* button, TextType buttonName, double num, double sum, platform::SpritePtr icon) {
+void ToolsUI::SetButtonOpen(Transform* button, TextType buttonName, double num, double sum,
+                            platform::SpritePtr icon) {
     if (!button) return;
     button->gameObject()->SetActive(true);
     if (GameObject* img = Child(button, "Num/Reward/Image"))
@@ -52,7 +53,9 @@ void ToolsUI::SetButtonOpen(Transform* button, TextType buttonName, double num, 
         SetLabel(price, ToolsManager::NumFormat(num));
     } else {
         if (b) b->interactable = false;
-        SetLabel(price, GameConfig::Instance ? Def::lc->GetText(TextType::NumHong, ToolsManager::NumFormat(num)) : "");
+        SetLabel(price, GameConfig::Instance
+                            ? Def::lc->GetText(TextType::NumHong, ToolsManager::NumFormat(num))
+                            : "");
     }
 }
 
@@ -71,13 +74,13 @@ void ToolsUI::SetFunctionTextView(Transform* functionText, TextType Title, const
     SetShown(notStarted, stateType == FunctionTextState::StateNot);
 }
 
-void ToolsUI::SetUpgradeView(const tsl::ordered_map<int, UpgradeType>& dic, Transform* Upgrade, TextType TitleTextType,
-                             const std::string& TitleDesc, TextType NumTextType) {
+void ToolsUI::SetUpgradeView(const tsl::ordered_map<int, UpgradeType>& dic, Transform* Upgrade,
+                             TextType TitleTextType, const std::string& TitleDesc, TextType NumTextType) {
     if (!Upgrade) return;
     GameObject* list = Child(Upgrade, "View/List");
     GameObject* item = Child(Upgrade, "View/List/Item");
-    platform::Handle<platform::Text> descLabel(
-        Child(Upgrade, "View/Text") ? Child(Upgrade, "View/Text")->GetComponent<platform::Text>() : nullptr);
+    GameObject* descObj = Child(Upgrade, "View/Text");
+    platform::Handle<platform::Text> descLabel(descObj ? descObj->GetComponent<platform::Text>() : nullptr);
     SetLabel(Child(Upgrade, "Title/Text"), TextOf(TitleTextType));
     GameObject* titleDesc = Child(Upgrade, "Title/Desc");
     if (TitleDesc.empty())

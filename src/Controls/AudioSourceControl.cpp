@@ -34,8 +34,8 @@ platform::GameObject* AudioSourceControl::GetStackFeedback(AudioSourceType type)
 void AudioSourceControl::Play(AudioClipType type) {
     platform::AudioClipPtr clip =
         GameConfig::Instance ? GameConfig::Instance->m_AudioClipConfig.GetAudioClipByType(type) : nullptr;
-    for (int i = static_cast<int>(AudioSourceType::ClickAudioSource1); i <= static_cast<int>(AudioSourceType::ClickAudioSource5);
-         ++i) {
+    for (int i = static_cast<int>(AudioSourceType::ClickAudioSource1);
+         i <= static_cast<int>(AudioSourceType::ClickAudioSource5); ++i) {
         AudioSource* src = SourceOf(GetStackFeedback(static_cast<AudioSourceType>(i)));
         if (!src || src->isPlaying()) continue;
         src->clip = clip;
@@ -48,7 +48,8 @@ void AudioSourceControl::SetBackgroundMusic(AudioClipType type) {
     AudioSource* src = SourceOf(GetStackFeedback(AudioSourceType::BackgroundMusic));
     if (!src) return;
     src->SetEnabled(false);
-    src->clip = GameConfig::Instance ? GameConfig::Instance->m_AudioClipConfig.GetAudioClipByType(type) : nullptr;
+    src->clip =
+        GameConfig::Instance ? GameConfig::Instance->m_AudioClipConfig.GetAudioClipByType(type) : nullptr;
     src->SetEnabled(true);
 }
 

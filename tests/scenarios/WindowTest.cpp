@@ -48,8 +48,8 @@ std::string ReadAll(const fs::path& f) {
 }
 
 unsigned Be32(const std::string& s, size_t at) {
-    return (unsigned(uint8_t(s[at])) << 24) | (unsigned(uint8_t(s[at + 1])) << 16) | (unsigned(uint8_t(s[at + 2])) << 8) |
-           unsigned(uint8_t(s[at + 3]));
+    return (unsigned(uint8_t(s[at])) << 24) | (unsigned(uint8_t(s[at + 1])) << 16) |
+           (unsigned(uint8_t(s[at + 2])) << 8) | unsigned(uint8_t(s[at + 3]));
 }
 
 }  // namespace
@@ -104,11 +104,15 @@ TEST(Window, ScriptedClickAndAScreenshotThatIsNotBlank) {
                              "wait 0.2\n"
                              "click Canvas/Button\n"
                              "expect Canvas/Status 已点击按钮\n"
-                             "screenshot " + shown.string() + "\n"
-                             "click Canvas/ClearButton\n"
-                             "expect Canvas/Title \n"
-                             "screenshot " + blank.string() + "\n"
-                             "quit\n",
+                             "screenshot " +
+                                 shown.string() +
+                                 "\n"
+                                 "click Canvas/ClearButton\n"
+                                 "expect Canvas/Title \n"
+                                 "screenshot " +
+                                 blank.string() +
+                                 "\n"
+                                 "quit\n",
                              true);
     ASSERT_EQ(r.code, 0) << r.out;
     std::string a = ReadAll(shown), b = ReadAll(blank);

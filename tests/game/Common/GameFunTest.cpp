@@ -1,8 +1,7 @@
 // The batch-upgrade multiplier cycle and its labels.
-#include "Common/GameFun.h"
-
 #include <gtest/gtest.h>
 
+#include "Common/GameFun.h"
 #include "Configs/GameConfig.h"
 
 TEST(GameFun, HotCyclesAndLabels) {

@@ -1,8 +1,7 @@
 // Connector lines of the bond tree: place, turn, length, name and drawing order.
-#include "Common/ToolsLine.h"
-
 #include <gtest/gtest.h>
 
+#include "Common/ToolsLine.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/ui/RectTransform.h"
@@ -17,7 +16,8 @@ TEST(ToolsLine, AngleTurnsTheLinesDownwardAxisAlongTheNodes) {
     const Case cases[] = {
         {0, -5, 0}, {3, 0, 90}, {-3, 0, -90}, {0, 4, -180}, {1, -1, 45}, {-1, -1, -45}, {0, 0, 0},
     };
-    for (const Case& c : cases) EXPECT_NEAR(ToolsLine::LineAngle(c.dx, c.dy), c.want, 1e-4) << c.dx << "," << c.dy;
+    for (const Case& c : cases)
+        EXPECT_NEAR(ToolsLine::LineAngle(c.dx, c.dy), c.want, 1e-4) << c.dx << "," << c.dy;
 }
 
 TEST(ToolsLine, CreateLineJoinsTwoNodes) {

@@ -1,9 +1,8 @@
 // Control wiring: a binding replaces earlier listeners, the sound plays before the handler,
 // Empty plays none, a null handler does nothing, toggles act only when turned on.
-#include "Common/ToolsListener.h"
-
 #include <vector>
 
+#include "Common/ToolsListener.h"
 #include "ControlsFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -23,7 +22,8 @@ TEST_F(ToolsListenerTest, BindingAgainReplacesTheListenerAndTheSoundComesFirst) 
     platform::GameObject* obj = Build(kButton);
     auto* b = obj->GetComponent<Button>();
     std::vector<std::string> calls;
-    ToolsListener::OnClickAddListener(obj->transform(), [&] { calls.push_back("first"); }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        obj->transform(), [&] { calls.push_back("first"); }, AudioClipType::DefaultButton);
     ToolsListener::OnClickAddListener(
         obj->transform(),
         [&] {
@@ -42,7 +42,8 @@ TEST_F(ToolsListenerTest, EmptySoundNullHandlerAndNoSoundPlayer) {
     platform::GameObject* obj = Build(kButton);
     auto* b = obj->GetComponent<Button>();
     int calls = 0;
-    ToolsListener::OnClickAddListener(obj->transform(), [&] { ++calls; }, AudioClipType::Empty);
+    ToolsListener::OnClickAddListener(
+        obj->transform(), [&] { ++calls; }, AudioClipType::Empty);
     b->OnPointerClick();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(EffectsPlaying(), 0);
@@ -53,7 +54,8 @@ TEST_F(ToolsListenerTest, EmptySoundNullHandlerAndNoSoundPlayer) {
     platform::Engine::Get().Destroy(AudioSourceControl::Instance->gameObject());
     Tick();
     ASSERT_EQ(AudioSourceControl::Instance, nullptr);
-    ToolsListener::OnClickAddListener(obj->transform(), [&] { ++calls; }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        obj->transform(), [&] { ++calls; }, AudioClipType::DefaultButton);
     b->OnPointerClick();
     EXPECT_EQ(calls, 2);
 }
@@ -63,16 +65,18 @@ TEST_F(ToolsListenerTest, BoundValuesAndTheButtonsEnabledByTheirBinding) {
     auto* b = obj->GetComponent<Button>();
     std::vector<int> got;
     b->SetEnabled(false);
-    ToolsListener::OnClickAddListener(obj->transform(), [&](ViewType v) { got.push_back(static_cast<int>(v)); },
-                                      ViewType::TC10003View, AudioClipType::Empty);
+    ToolsListener::OnClickAddListener(
+        obj->transform(), [&](ViewType v) { got.push_back(static_cast<int>(v)); }, ViewType::TC10003View,
+        AudioClipType::Empty);
     EXPECT_FALSE(b->enabled());  // the view binding leaves the component as it is
     b->onClick.Invoke();
-    ToolsListener::OnClickAddListener(obj->transform(), [&](int v) { got.push_back(v); }, 7010001, AudioClipType::Empty);
+    ToolsListener::OnClickAddListener(
+        obj->transform(), [&](int v) { got.push_back(v); }, 7010001, AudioClipType::Empty);
     EXPECT_TRUE(b->enabled());
     b->OnPointerClick();
     b->SetEnabled(false);
-    ToolsListener::OnClickAddListener(obj->transform(), [&](int x, int y) { got.push_back(x * 100 + y); }, 3, 4,
-                                      AudioClipType::Empty);
+    ToolsListener::OnClickAddListener(
+        obj->transform(), [&](int x, int y) { got.push_back(x * 100 + y); }, 3, 4, AudioClipType::Empty);
     EXPECT_TRUE(b->enabled());
     b->OnPointerClick();
     EXPECT_EQ(got, (std::vector<int>{static_cast<int>(ViewType::TC10003View), 7010001, 304}));
@@ -80,7 +84,8 @@ TEST_F(ToolsListenerTest, BoundValuesAndTheButtonsEnabledByTheirBinding) {
     platform::GameObject* plain = Build(R"({"name": "Plain"})");
     EXPECT_EQ(ToolsListener::OnClickAddListener(plain->transform()), nullptr);
     EXPECT_EQ(ToolsListener::OnClickAddListener(nullptr), nullptr);
-    ToolsListener::OnClickAddListener(plain->transform(), [&] { got.push_back(0); }, AudioClipType::Empty);
+    ToolsListener::OnClickAddListener(
+        plain->transform(), [&] { got.push_back(0); }, AudioClipType::Empty);
     EXPECT_EQ(ToolsListener::OnRemoveAllListeners(obj->transform()), b);
     EXPECT_EQ(b->onClick.GetListenerCount(), 0);
 }
@@ -90,10 +95,10 @@ TEST_F(ToolsListenerTest, TogglesActOnlyWhenTurnedOn) {
     platform::GameObject* obj = Build(R"({"name": "RadioButton1", "components": [{"type": "Toggle"}]})");
     auto* t = obj->GetComponent<Toggle>();
     std::vector<int> got;
-    ToolsListener::OnClickToggleAddListener(obj->transform(), [&](int v) { got.push_back(v); }, 1,
-                                            AudioClipType::DefaultButton);
-    ToolsListener::OnClickToggleAddListener(obj->transform(), [&](int v) { got.push_back(v * 10); }, 1,
-                                            AudioClipType::DefaultButton);
+    ToolsListener::OnClickToggleAddListener(
+        obj->transform(), [&](int v) { got.push_back(v); }, 1, AudioClipType::DefaultButton);
+    ToolsListener::OnClickToggleAddListener(
+        obj->transform(), [&](int v) { got.push_back(v * 10); }, 1, AudioClipType::DefaultButton);
     t->SetIsOn(true);
     EXPECT_EQ(got, std::vector<int>{10});
     EXPECT_EQ(EffectsPlaying(), 1);
@@ -102,8 +107,8 @@ TEST_F(ToolsListenerTest, TogglesActOnlyWhenTurnedOn) {
     EXPECT_EQ(got.size(), 1u);
     EXPECT_EQ(EffectsPlaying(), 0);
     ViewType opened = ViewType::ButtonBG;
-    ToolsListener::OnClickToggleAddListener(obj->transform(), [&](ViewType v) { opened = v; }, ViewType::HeroView,
-                                            AudioClipType::DefaultButton);
+    ToolsListener::OnClickToggleAddListener(
+        obj->transform(), [&](ViewType v) { opened = v; }, ViewType::HeroView, AudioClipType::DefaultButton);
     t->SetIsOn(true);
     EXPECT_EQ(opened, ViewType::HeroView);
     EXPECT_EQ(t->onValueChanged.GetListenerCount(), 1);

@@ -35,15 +35,7 @@ CallbackFun Record(Call& c) {
     };
 }
 
-bool TickUntil(const std::function<bool()>& pred) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!pred()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        Engine::Get().Tick(1.0f / 45.0f);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testing_http::TickUntil;
 
 class GetRequestTest : public ::testing::Test {
 protected:

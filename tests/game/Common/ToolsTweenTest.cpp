@@ -1,7 +1,6 @@
 // The knock-back preset: it stops what moved the hero, bounces its world x home in 0.6 s and
 // reports once.
 #include "Common/ToolsTween.h"
-
 #include "ControlsFixture.h"
 
 using ToolsTweenTest = ControlsFixture;

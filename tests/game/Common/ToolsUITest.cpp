@@ -1,7 +1,6 @@
 // The camp-window widgets: cost buttons, function headers and the bond list.
-#include "Common/ToolsUI.h"
-
 #include "Common/ToolsManager.h"
+#include "Common/ToolsUI.h"
 #include "ControlsFixture.h"
 #include "Datas/Def.h"
 #include "platform/ui/Button.h"
@@ -56,8 +55,9 @@ TEST_F(ToolsUITest, FunctionHeaderShowsItsStateMarker) {
         FunctionTextState state;
         bool start, notStarted;
     };
-    for (const Case& c : {Case{FunctionTextState::StateStart, true, false}, Case{FunctionTextState::StateNot, false, true},
-                          Case{FunctionTextState::Empty, false, false}}) {
+    for (const Case& c :
+         {Case{FunctionTextState::StateStart, true, false}, Case{FunctionTextState::StateNot, false, true},
+          Case{FunctionTextState::Empty, false, false}}) {
         ToolsUI::SetFunctionTextView(f->transform(), TextType::ShiJianGuiZe, "说明", c.state);
         EXPECT_EQ(f->Find("Title/StateStart")->activeSelf(), c.start);
         EXPECT_EQ(f->Find("Title/StateNot")->activeSelf(), c.notStarted);

@@ -1,8 +1,7 @@
 // The sound player: channels by name, effects on the first idle channel (dropped when all five
 // play), the music switch, and the saved volume and mute settings.
-#include "Controls/AudioSourceControl.h"
-
 #include "../Common/ControlsFixture.h"
+#include "Controls/AudioSourceControl.h"
 
 using platform::AudioSource;
 using AudioSourceControlTest = ControlsFixture;
@@ -13,12 +12,14 @@ TEST_F(AudioSourceControlTest, EffectsTakeTheFirstIdleChannelAndTheSixthIsDroppe
     EXPECT_EQ(a->m_Dic.size(), 6u);
     EXPECT_EQ(a->GetStackFeedback(AudioSourceType::ClickAudioSource3)->name, "ClickAudioSource3");
     EXPECT_TRUE(a->gameObject()->parent() == platform::Engine::Get().persistentRoot());
-    const AudioClipType order[] = {AudioClipType::DefaultButton, AudioClipType::call, AudioClipType::Pop,
-                                   AudioClipType::skill, AudioClipType::chest, AudioClipType::receive};
+    const AudioClipType order[] = {AudioClipType::DefaultButton, AudioClipType::call,
+                                   AudioClipType::Pop,           AudioClipType::skill,
+                                   AudioClipType::chest,         AudioClipType::receive};
     for (AudioClipType t : order) a->Play(t);
     EXPECT_EQ(EffectsPlaying(), 5);
     for (int i = 1; i <= 5; ++i)
-        EXPECT_EQ(Channel(static_cast<AudioSourceType>(i))->clip->name, "Sounds/" + ToString(order[i - 1])) << i;
+        EXPECT_EQ(Channel(static_cast<AudioSourceType>(i))->clip->name, "Sounds/" + ToString(order[i - 1]))
+            << i;
     // A second later the clips have ended: channel 1 takes the next one.
     Tick(46);
     EXPECT_EQ(EffectsPlaying(), 0);
@@ -35,7 +36,8 @@ TEST_F(AudioSourceControlTest, SavedSettingsSetVolumeAndMutes) {
         int volume, sound, music;
         bool musicMuted, effectsMuted;
     };
-    const Case cases[] = {{50, 0, 0, false, false}, {100, 1, 0, true, false}, {0, 0, 1, false, true}, {73, 2, 5, true, true}};
+    const Case cases[] = {
+        {50, 0, 0, false, false}, {100, 1, 0, true, false}, {0, 0, 1, false, true}, {73, 2, 5, true, true}};
     for (const Case& c : cases) {
         user.m_SData->SVolume = c.volume;
         user.m_SData->SSound = c.sound;

@@ -1,7 +1,6 @@
 // The developer log panel stays hidden and its three buttons do what they are wired to.
-#include "Controls/DebugLogControl.h"
-
 #include "../Common/ControlsFixture.h"
+#include "Controls/DebugLogControl.h"
 
 using DebugLogControlTest = ControlsFixture;
 

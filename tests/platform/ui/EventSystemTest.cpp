@@ -1,9 +1,8 @@
 // Pointer dispatch: a click goes to the topmost object taking hits and only to the control
 // above it, only when interactable; drags and releases elsewhere click nothing.
-#include "UiFixture.h"
-
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

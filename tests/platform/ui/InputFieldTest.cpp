@@ -1,6 +1,5 @@
 // Input fields: focus by click, typed text and backspace on UTF-8, the length limit, end of edit.
 #include "UiFixture.h"
-
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 

@@ -1,6 +1,5 @@
 // Layout groups place list rows; a size fitter grows the list's content with them.
 #include "UiFixture.h"
-
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 

@@ -1,7 +1,6 @@
 // Anchored rect layout: where anchors, pivot, position and size put a rect, local positions set
 // directly, canvases, and copies that keep their live layout.
 #include "UiFixture.h"
-
 #include "platform/ui/RectTransform.h"
 
 using namespace platform;
@@ -17,10 +16,31 @@ TEST_F(RectTransformTest, AnchoredRectsAreLaidOutInTheirParent) {
     };
     const Case cases[] = {
         {"centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0, 0}, {-50, -25, 100, 50}},
-        {"offset", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, -20}, {100, 50}, {30, -20}, {-50, -25, 100, 50}},
+        {"offset",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {30, -20},
+         {100, 50},
+         {30, -20},
+         {-50, -25, 100, 50}},
         {"upper-left corner", {0, 1}, {0, 1}, {0, 1}, {10, -10}, {100, 50}, {-190, 90}, {0, -50, 100, 50}},
-        {"lower-right, pivot centre", {1, 0}, {1, 0}, {0.5f, 0.5f}, {0, 0}, {40, 40}, {200, -100}, {-20, -20, 40, 40}},
-        {"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {0, 0}, {-190, -80, 380, 160}},
+        {"lower-right, pivot centre",
+         {1, 0},
+         {1, 0},
+         {0.5f, 0.5f},
+         {0, 0},
+         {40, 40},
+         {200, -100},
+         {-20, -20, 40, 40}},
+        {"stretch with margins",
+         {0, 0},
+         {1, 1},
+         {0.5f, 0.5f},
+         {0, 0},
+         {-20, -40},
+         {0, 0},
+         {-190, -80, 380, 160}},
         {"top strip", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 60}, {0, 95}, {-200, -60, 400, 60}},
         {"stretch, pivot left", {0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}, {-200, 0}, {0, -100, 400, 200}},
     };

@@ -1,8 +1,7 @@
 // The recycling list: rows only for what can be seen, asked for their data index, reused on scroll.
-#include "UiFixture.h"
-
 #include <map>
 
+#include "UiFixture.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollRect.h"

@@ -30,11 +30,13 @@ TEST(RichText, ParsesTagsIntoRuns) {
         {"<color=#FF0000>1.5K</color>", {R("1.5K", "#FF0000")}},
         {"已获得羁绊：<color=#399D5E>3</color> <color=#D1D8E1>/ 7</color>",
          {R("已获得羁绊："), R("3", "#399D5E"), R(" "), R("/ 7", "#D1D8E1")}},
-        {"a<b>b<color=#00FF00>c</color></b>d", {R("a"), R("b", nullptr, true), R("c", "#00FF00", true), R("d")}},
+        {"a<b>b<color=#00FF00>c</color></b>d",
+         {R("a"), R("b", nullptr, true), R("c", "#00FF00", true), R("d")}},
         {"<color=#FF000080>x</color>", {R("x", "#FF000080")}},
         {"<color=\"#0000FF\">q</color>", {R("q", "#0000FF")}},
         // Nested colours: the inner one holds until it closes.
-        {"<color=#FF0000>r<color=#00FF00>g</color>r</color>", {R("r", "#FF0000"), R("g", "#00FF00"), R("r", "#FF0000")}},
+        {"<color=#FF0000>r<color=#00FF00>g</color>r</color>",
+         {R("r", "#FF0000"), R("g", "#00FF00"), R("r", "#FF0000")}},
         // An open tag holds to the end.
         {"<b>bold", {R("bold", nullptr, true)}},
         // Unknown or broken markup, and closings with nothing open, stay as text.

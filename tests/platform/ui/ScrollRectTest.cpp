@@ -1,6 +1,5 @@
 // Scroll views: the viewport clips drawing and hits, drags move the content within its bounds.
 #include "UiFixture.h"
-
 #include "platform/ui/Button.h"
 #include "platform/ui/FrameBuilder.h"
 #include "platform/ui/RectTransform.h"
@@ -36,7 +35,9 @@ TEST_F(ScrollRectTest, ViewportClipsDrawingAndHits) {
     Canvas::ForceUpdateCanvases();
     // Row1 lies right below the viewport: a click there must not reach it.
     int row1 = 0;
-    Find("Canvas/Scroll View/Viewport/Content/Row1")->GetComponent<Button>()->onClick.AddListener([&] { ++row1; });
+    Find("Canvas/Scroll View/Viewport/Content/Row1")->GetComponent<Button>()->onClick.AddListener([&] {
+        ++row1;
+    });
     EXPECT_EQ(EventSystem::RaycastTop({360, 400}), nullptr);
     Click({360, 400});
     EXPECT_EQ(row1, 0);
@@ -59,7 +60,9 @@ TEST_F(ScrollRectTest, DraggingScrollsWithinTheContent) {
     Canvas::ForceUpdateCanvases();
     EXPECT_FLOAT_EQ(sr->verticalNormalizedPosition(), 1);
     int row0 = 0;
-    Find("Canvas/Scroll View/Viewport/Content/Row0")->GetComponent<Button>()->onClick.AddListener([&] { ++row0; });
+    Find("Canvas/Scroll View/Viewport/Content/Row0")->GetComponent<Button>()->onClick.AddListener([&] {
+        ++row0;
+    });
     // Drag up by 300 over a few frames, starting on a row button: the drag scrolls, no click.
     Input::PointerDown({360, 600});
     Tick();

@@ -1,6 +1,5 @@
 // Sliders: value range, notifications, pointer presses, and the percent a value reads back as.
 #include "UiFixture.h"
-
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 

@@ -33,12 +33,13 @@ TEST(TextLayout, BreaksLines) {
         {"abc", 0, {"abc|30"}},
         {"ab\ncd", 0, {"ab|20", "cd|20"}},
         {"ab\n\ncd", 100, {"ab|20", "|0", "cd|20"}},
-        {"ab cd ef", 55, {"ab cd|50", "ef|20"}},      // after the last space that fits
+        {"ab cd ef", 55, {"ab cd|50", "ef|20"}},           // after the last space that fits
         {"ab cdefgh", 50, {"ab|20", "cdefg|50", "h|10"}},  // a long word breaks inside
-        {"你好世界", 25, {"你好|20", "世界|20"}},       // CJK breaks anywhere
+        {"你好世界", 25, {"你好|20", "世界|20"}},          // CJK breaks anywhere
         {"金币x1000", 40, {"金币|20", "x100|40", "0|10"}},
-        {"暂无\u200C", 20, {"暂无|20"}},               // the zero-width mark takes no room
-        {"<b>ab</b>cd", 30, {"abc|34", "d|10"}},
+        {"暂无\u200C", 20, {"暂无|20"}},  // the zero-width mark takes no room
+        {"<b>ab</b>cd", 34, {"abc|34", "d|10"}},
+        {"<b>ab</b>cd", 33, {"ab|24", "cd|20"}},
         {"", 10, {"|0"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text << " / " << c.width;

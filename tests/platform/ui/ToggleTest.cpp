@@ -1,8 +1,7 @@
 // Toggles and toggle groups: which toggle is on, and in what order changes are reported.
-#include "UiFixture.h"
-
 #include <vector>
 
+#include "UiFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
@@ -20,7 +19,8 @@ struct Tabs {
 
 void MakeTabs(Tabs& tabs, bool allowSwitchOff) {
     GameObject* root = UiFixture::Build(std::string(R"({"name": "Tabs", "components": [{"type": "ToggleGroup",
-        "allowSwitchOff": )") + (allowSwitchOff ? "true" : "false") + R"(}], "children": [
+        "allowSwitchOff": )") + (allowSwitchOff ? "true" : "false") +
+                                        R"(}], "children": [
         {"name": "T0", "components": [{"type": "Toggle", "group": "..", "isOn": true, "graphic": "Check"}],
          "children": [{"name": "Check", "components": [{"type": "Image"}]}]},
         {"name": "T1", "components": [{"type": "Toggle", "group": ".."}]},

@@ -1,7 +1,6 @@
 // The animation kit stand-ins: the motor drives the rig and never moves its object; doors close
 // themselves; rigs flash when hit; floating numbers rise and go.
 #include "../ui/UiFixture.h"
-
 #include "platform/world/CharacterMotor.h"
 #include "platform/world/CharacterRig.h"
 #include "platform/world/DoorProp.h"

@@ -1,6 +1,5 @@
 // The camera's screen mapping and 3D ray picking: nearest box first, misses, boxes left out.
 #include "../ui/UiFixture.h"
-
 #include "platform/world/BoxCollider.h"
 #include "platform/world/Camera.h"
 

@@ -1,10 +1,9 @@
 // Trigger rules: a new overlap of a moving body and a trigger reports to both once, again after
 // they part; z is ignored; inactive, disabled and dying objects take no part; tree order.
-#include "../ui/UiFixture.h"
-
 #include <string>
 #include <vector>
 
+#include "../ui/UiFixture.h"
 #include "platform/engine/Registry.h"
 #include "platform/world/BoxCollider2D.h"
 
@@ -69,7 +68,8 @@ TEST_F(TriggerTest, InactiveDisabledAndDyingObjectsTakeNoPart) {
     };
     const Case cases[] = {
         {"inactive trigger", [](GameObject* l) { l->Find("Monster0")->SetActive(false); }},
-        {"disabled collider", [](GameObject* l) { l->Find("Monster0")->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
+        {"disabled collider",
+         [](GameObject* l) { l->Find("Monster0")->GetComponent<BoxCollider2D>()->SetEnabled(false); }},
         {"trigger to be destroyed", [](GameObject* l) { Destroy(l->Find("Monster0")); }},
         {"body to be destroyed later in the frame", [](GameObject* l) { Destroy(l->Find("Hero"), 0.0f); }},
         {"inactive parent", [](GameObject* l) { l->SetActive(false); }},

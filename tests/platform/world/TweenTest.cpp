@@ -1,9 +1,8 @@
 // Tweens: easing end values and known points, durations, kill and complete by target, death with
 // the target, sequences and loops.
-#include "../ui/UiFixture.h"
-
 #include <vector>
 
+#include "../ui/UiFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/world/Ease.h"
 
@@ -20,17 +19,15 @@ TEST(Ease, CurvesStartAtZeroEndAtOneAndHitKnownPoints) {
         double t, want;
     };
     const Point points[] = {
-        {Ease::Linear, 0.25, 0.25},
-        {Ease::OutQuad, 0.5, 0.75},
-        {Ease::InCubic, 0.5, 0.125},
-        {Ease::OutBounce, 0.2, 0.3025},      // first arc: 7.5625 t^2
-        {Ease::OutBounce, 0.5, 0.765625},    // second arc
-        {Ease::OutBounce, 0.8, 0.94},        // third arc
-        {Ease::OutBounce, 0.95, 0.98453125}, // last arc
-        {Ease::InBounce, 0.5, 0.234375},
-        {Ease::OutBack, 0.5, 1.0876975},     // overshoots
+        {Ease::Linear, 0.25, 0.25},          {Ease::OutQuad, 0.5, 0.75},
+        {Ease::InCubic, 0.5, 0.125},         {Ease::OutBounce, 0.2, 0.3025},   // first arc: 7.5625 t^2
+        {Ease::OutBounce, 0.5, 0.765625},                                      // second arc
+        {Ease::OutBounce, 0.8, 0.94},                                          // third arc
+        {Ease::OutBounce, 0.95, 0.98453125},                                   // last arc
+        {Ease::InBounce, 0.5, 0.234375},     {Ease::OutBack, 0.5, 1.0876975},  // overshoots
     };
-    for (const Point& p : points) EXPECT_NEAR(Evaluate(p.ease, p.t), p.want, 1e-9) << static_cast<int>(p.ease) << " " << p.t;
+    for (const Point& p : points)
+        EXPECT_NEAR(Evaluate(p.ease, p.t), p.want, 1e-9) << static_cast<int>(p.ease) << " " << p.t;
 }
 
 TEST_F(TweenTest, MoveXReachesItsEndAfterItsDurationAndCallsBackOnce) {
@@ -87,7 +84,9 @@ TEST_F(TweenTest, SequencesRunPartsInOrderAndLoop) {
     std::vector<std::string> log;
     Sequence& seq = Tweens::NewSequence();
     seq.Append(Tweens::LocalMove(a->transform(), {1, 0, 0}, 0.2f).SetEase(Ease::Linear))
-        .AppendCallback([&] { log.push_back("mid x=" + std::to_string(static_cast<int>(a->transform()->localPosition.x))); })
+        .AppendCallback([&] {
+            log.push_back("mid x=" + std::to_string(static_cast<int>(a->transform()->localPosition.x)));
+        })
         .Append(Tweens::LocalMove(a->transform(), {1, 1, 0}, 0.2f).SetEase(Ease::Linear))
         .Join(Tweens::Scale(a->transform(), {2, 2, 2}, 0.2f))
         .AppendInterval(0.1f);
