@@ -56,3 +56,5 @@ BENCHMARK_TEMPLATE(BuildTable, HeroConfig)->UseManualTime()->Unit(benchmark::kMi
 BENCHMARK_TEMPLATE(BuildTable, HeroLevelConfig)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BuildTable, MonsterConfig)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BuildTable, DungeonConfig)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BuildTable, ItemConfig)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BuildTable, ItemLevelConfig)->UseManualTime()->Unit(benchmark::kMicrosecond);
