@@ -2,6 +2,8 @@
 // They hold the file path; a backend decodes the data the first time it draws or plays one.
 #pragma once
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -21,5 +23,21 @@ struct AudioClip {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
+
+// Makes an asset loaded elsewhere findable in cache and gives its key: its name, or a made-up
+// "#address" key when it has none. An entry that already holds an asset is kept; null gives "".
+template <class Ptr>
+std::string RememberAsset(std::map<std::string, Ptr>& cache, const Ptr& asset) {
+    if (!asset) return "";
+    std::string key = asset->name;
+    if (key.empty()) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "#%p", static_cast<const void*>(asset.get()));
+        key = buf;
+    }
+    auto it = cache.find(key);
+    if (it == cache.end() || !it->second) cache[key] = asset;
+    return key;
+}
 
 }  // namespace platform

@@ -83,18 +83,7 @@ AudioClipPtr Audio::LoadClip(const std::string& name) {
     return clip;
 }
 
-std::string Audio::Remember(const AudioClipPtr& clip) {
-    if (!clip) return "";
-    std::string key = clip->name;
-    if (key.empty()) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "#%p", static_cast<const void*>(clip.get()));
-        key = buf;
-    }
-    auto it = Clips().find(key);
-    if (it == Clips().end() || !it->second) Clips()[key] = clip;
-    return key;
-}
+std::string Audio::Remember(const AudioClipPtr& clip) { return RememberAsset(Clips(), clip); }
 
 double Audio::ClipLength(const AudioClip& clip) {
     auto it = Lengths().find(clip.path);

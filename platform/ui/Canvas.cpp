@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiTree.h"
@@ -11,18 +12,9 @@ namespace platform {
 
 VG_REGISTER_COMPONENT(Canvas);
 
-std::vector<Canvas*>& Canvas::Registry() {
-    static std::vector<Canvas*> list;
-    return list;
-}
-
-void Canvas::OnEnable() {
-    auto& r = Registry();
-    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
-}
-
-void Canvas::OnDisable() { std::erase(Registry(), this); }
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnEnable() { LiveList<Canvas>::Add(this); }
+void Canvas::OnDisable() { LiveList<Canvas>::Remove(this); }
+void Canvas::OnDestroy() { LiveList<Canvas>::Remove(this); }
 
 void Canvas::ReadLayout(const nlohmann::json& p) { sortingOrder = p.value("sortingOrder", sortingOrder); }
 
@@ -41,7 +33,7 @@ Rect Canvas::ScreenRect() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : Registry())
+    for (Canvas* c : LiveList<Canvas>::All())
         if (c->isActiveAndEnabled() && !c->owner_->IsBeingDestroyed() && c->isRootCanvas()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;

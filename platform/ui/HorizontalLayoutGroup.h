@@ -1,21 +1,14 @@
 // Places the children side by side, from the left, spacing apart.
 #pragma once
 
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LinearLayoutGroup.h"
 
 namespace platform {
 
-class HorizontalLayoutGroup : public LayoutGroup {
+class HorizontalLayoutGroup : public LinearLayoutGroup {
     VG_COMPONENT(HorizontalLayoutGroup)
 public:
-    void Arrange(const Rect& r) override;
-    Vector2 PreferredSize() const override;
-    void ReadLayout(const nlohmann::json& p) override { ReadGroup(p); }
-    nlohmann::json WriteLayout() const override {
-        nlohmann::json j = nlohmann::json::object();
-        WriteGroup(j);
-        return j;
-    }
+    HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 
 }  // namespace platform

@@ -48,18 +48,7 @@ SpritePtr SpriteCache::Load(const std::string& name) {
     return sp;
 }
 
-std::string SpriteCache::Remember(const SpritePtr& sprite) {
-    if (!sprite) return "";
-    std::string key = sprite->name;
-    if (key.empty()) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "#%p", static_cast<const void*>(sprite.get()));
-        key = buf;
-    }
-    auto it = Cache().find(key);
-    if (it == Cache().end() || !it->second) Cache()[key] = sprite;
-    return key;
-}
+std::string SpriteCache::Remember(const SpritePtr& sprite) { return RememberAsset(Cache(), sprite); }
 
 void SpriteCache::Clear() { Cache().clear(); }
 

@@ -1,21 +1,14 @@
 // Places the children one under the other, from the top, spacing apart.
 #pragma once
 
-#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LinearLayoutGroup.h"
 
 namespace platform {
 
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public LinearLayoutGroup {
     VG_COMPONENT(VerticalLayoutGroup)
 public:
-    void Arrange(const Rect& r) override;
-    Vector2 PreferredSize() const override;
-    void ReadLayout(const nlohmann::json& p) override { ReadGroup(p); }
-    nlohmann::json WriteLayout() const override {
-        nlohmann::json j = nlohmann::json::object();
-        WriteGroup(j);
-        return j;
-    }
+    VerticalLayoutGroup() : LinearLayoutGroup(true) {}
 };
 
 }  // namespace platform

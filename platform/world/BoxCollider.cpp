@@ -1,26 +1,20 @@
 #include "platform/world/BoxCollider.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Registry.h"
 
 namespace platform {
 
 VG_REGISTER_COMPONENT(BoxCollider);
 
-std::vector<BoxCollider*>& BoxCollider::Registry() {
-    static std::vector<BoxCollider*> list;
-    return list;
-}
-const std::vector<BoxCollider*>& BoxCollider::All() { return Registry(); }
+const std::vector<BoxCollider*>& BoxCollider::All() { return LiveList<BoxCollider>::All(); }
 
-void BoxCollider::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
-}
-void BoxCollider::OnDisable() { std::erase(Registry(), this); }
-void BoxCollider::OnDestroy() { std::erase(Registry(), this); }
+void BoxCollider::OnEnable() { LiveList<BoxCollider>::Add(this); }
+void BoxCollider::OnDisable() { LiveList<BoxCollider>::Remove(this); }
+void BoxCollider::OnDestroy() { LiveList<BoxCollider>::Remove(this); }
 
 void BoxCollider::WorldBounds(Vector3& lo, Vector3& hi) const {
     const Transform* t = owner_->transform();

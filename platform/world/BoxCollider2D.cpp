@@ -1,9 +1,9 @@
 #include "platform/world/BoxCollider2D.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Physics2D.h"
@@ -13,21 +13,15 @@ namespace platform {
 
 VG_REGISTER_COMPONENT(BoxCollider2D);
 
-std::vector<BoxCollider2D*>& BoxCollider2D::Registry() {
-    static std::vector<BoxCollider2D*> list;
-    return list;
-}
-const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return Registry(); }
+const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return LiveList<BoxCollider2D>::All(); }
 
-void BoxCollider2D::OnEnable() {
-    if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
-}
+void BoxCollider2D::OnEnable() { LiveList<BoxCollider2D>::Add(this); }
 void BoxCollider2D::OnDisable() {
-    std::erase(Registry(), this);
+    LiveList<BoxCollider2D>::Remove(this);
     Physics2D::Forget(this);
 }
 void BoxCollider2D::OnDestroy() {
-    std::erase(Registry(), this);
+    LiveList<BoxCollider2D>::Remove(this);
     Physics2D::Forget(this);
 }
 

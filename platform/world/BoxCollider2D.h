@@ -29,9 +29,6 @@ public:
     void OnDestroy() override;
     void ReadLayout(const nlohmann::json& p) override;
     nlohmann::json WriteLayout() const override;
-
-private:
-    static std::vector<BoxCollider2D*>& Registry();
 };
 
 }  // namespace platform

@@ -1,8 +1,7 @@
 #include "platform/world/Camera.h"
 
-#include <algorithm>
-
 #include "platform/engine/Component.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiTree.h"
@@ -11,21 +10,14 @@ namespace platform {
 
 VG_REGISTER_COMPONENT(Camera);
 
-std::vector<Camera*>& Camera::All() {
-    static std::vector<Camera*> list;
-    return list;
-}
-
-void Camera::OnEnable() {
-    if (std::find(All().begin(), All().end(), this) == All().end()) All().push_back(this);
-}
-void Camera::OnDisable() { std::erase(All(), this); }
-void Camera::OnDestroy() { std::erase(All(), this); }
+void Camera::OnEnable() { LiveList<Camera>::Add(this); }
+void Camera::OnDisable() { LiveList<Camera>::Remove(this); }
+void Camera::OnDestroy() { LiveList<Camera>::Remove(this); }
 
 Camera* Camera::main() {
     Camera* first = nullptr;
     Camera* tagged = nullptr;
-    for (Camera* c : All()) {
+    for (Camera* c : LiveList<Camera>::All()) {
         if (!c->isActiveAndEnabled() || c->owner_->IsBeingDestroyed()) continue;
         if (!first || UiTree::TreeOrderLess(c->owner_, first->owner_)) first = c;
         if (c->owner_->tag == "MainCamera" && (!tagged || UiTree::TreeOrderLess(c->owner_, tagged->owner_)))

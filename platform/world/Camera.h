@@ -3,8 +3,6 @@
 // tagged "MainCamera" (else the first active camera).
 #pragma once
 
-#include <vector>
-
 #include "platform/engine/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/world/Physics.h"
@@ -33,9 +31,6 @@ public:
     void OnDestroy() override;
     void ReadLayout(const nlohmann::json& p) override;
     nlohmann::json WriteLayout() const override;
-
-private:
-    static std::vector<Camera*>& All();
 };
 
 }  // namespace platform

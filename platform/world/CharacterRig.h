@@ -12,15 +12,6 @@ public:
     bool running = false;
 
     void Update() override;
-    void ReadLayout(const nlohmann::json& p) override { ReadRig(p); }
-    nlohmann::json WriteLayout() const override {
-        nlohmann::json j = nlohmann::json::object();
-        WriteRig(j);
-        return j;
-    }
-
-private:
-    float phase_ = 0;
 };
 
 }  // namespace platform

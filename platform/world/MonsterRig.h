@@ -14,15 +14,6 @@ public:
         facing = -1;
     }
     void Update() override;
-    void ReadLayout(const nlohmann::json& p) override { ReadRig(p); }
-    nlohmann::json WriteLayout() const override {
-        nlohmann::json j = nlohmann::json::object();
-        WriteRig(j);
-        return j;
-    }
-
-private:
-    float phase_ = 0;
 };
 
 }  // namespace platform

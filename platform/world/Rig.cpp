@@ -28,18 +28,20 @@ void Rig::AddWorldDraw(DrawList& out, const Camera& cam) const {
            Color::black());
 }
 
-void Rig::ReadRig(const nlohmann::json& p) {
+void Rig::ReadLayout(const nlohmann::json& p) {
     if (auto it = p.find("color"); it != p.end()) color = Color::FromJson(*it, color);
     size = ReadVector2(p, "size", size);
     facing = p.value("facing", facing) < 0 ? -1 : 1;
     dead = p.value("dead", dead);
 }
 
-void Rig::WriteRig(nlohmann::json& j) const {
+nlohmann::json Rig::WriteLayout() const {
+    nlohmann::json j = nlohmann::json::object();
     j["color"] = color.ToJson();
     j["size"] = {size.x, size.y};
     j["facing"] = facing;
     j["dead"] = dead;
+    return j;
 }
 
 }  // namespace platform

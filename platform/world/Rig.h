@@ -23,12 +23,13 @@ public:
 
     void Update() override;
     void AddWorldDraw(DrawList& out, const Camera& cam) const override;
+    void ReadLayout(const nlohmann::json& p) override;
+    nlohmann::json WriteLayout() const override;
 
 protected:
-    void ReadRig(const nlohmann::json& p);
-    void WriteRig(nlohmann::json& j) const;
     float bob_ = 0;  // vertical offset of the body (walking)
     float flash_ = 0;
+    float phase_ = 0;  // of the body's bobbing
 };
 
 }  // namespace platform

@@ -260,6 +260,12 @@ std::vector<int> ToolsManager::StringToListInt(const std::string& str) {
     }
 }
 
+double ToolsManager::ParseDouble(const std::string& str) {
+    double v = 0;
+    auto res = std::from_chars(str.data(), str.data() + str.size(), v);
+    return res.ec == std::errc() ? v : 0;
+}
+
 int ToolsManager::GetRandom(int min, int max) { return platform::Random::Range(min, max); }
 
 float ToolsManager::GetRandom(float min, float max) { return platform::Random::Range(min, max); }

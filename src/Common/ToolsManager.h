@@ -44,6 +44,8 @@ public:
     // "" gives an empty list; otherwise every comma-separated piece as an integer (a piece that
     // is not one reads as 0; the built-in tables have none).
     static std::vector<int> StringToListInt(const std::string& str);
+    // A table number written as text, read with std::from_chars; 0 when that fails.
+    static double ParseDouble(const std::string& str);
 
     // Uniform whole number in [min, max); equal bounds give min.
     static int GetRandom(int min, int max);

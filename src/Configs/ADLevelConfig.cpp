@@ -1,12 +1,12 @@
 // The ad tiers and the level lookups by experience and by level.
 #include "Configs/ADLevelConfig.h"
 
-#include <charconv>
+#include "Common/ToolsManager.h"
 
 void ADLevelConfig::InitADLevel(int lv, const std::string& maxExp, int gi, int coin, int ruby) {
     BonusInfo info;
     info.lv = lv;
-    std::from_chars(maxExp.data(), maxExp.data() + maxExp.size(), info.maxExp);
+    info.maxExp = ToolsManager::ParseDouble(maxExp);
     info.gi = gi;
     info.coin = coin;
     info.ruby = ruby;

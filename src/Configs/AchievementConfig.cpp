@@ -2,19 +2,9 @@
 // AchievementConfigData.cpp.
 #include "Configs/AchievementConfig.h"
 
-#include <charconv>
-
 #include "Common/MyResources.h"
 #include "Common/ToolsManager.h"
 #include "Controls/UserControl.h"
-
-namespace {
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-}  // namespace
 
 std::string AchievementInfo::GetDesc2() const {
     return ToolsManager::FormatText(ToolsManager::GetTextLanguage(desc2),
@@ -30,8 +20,8 @@ void AchievementConfig::InitAchievements(int id, const std::string& name, Unlock
     info.id = id;
     info.InitName(name);
     info.unlockType = unlockType;
-    info.primary1 = ParseDouble(primary1);
-    info.primary2 = ParseDouble(primary2);
+    info.primary1 = ToolsManager::ParseDouble(primary1);
+    info.primary2 = ToolsManager::ParseDouble(primary2);
     info.desc2 = ToolsManager::SetTextLanguage(desc);
     info.rewardType = rewardType;
     info.rewardLv = rewardLv;

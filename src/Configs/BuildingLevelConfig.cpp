@@ -2,23 +2,15 @@
 // BuildingLevelConfigData.cpp.
 #include "Configs/BuildingLevelConfig.h"
 
-#include <charconv>
-
-namespace {
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-}  // namespace
+#include "Common/ToolsManager.h"
 
 void BuildingLevelConfig::InitBuildingLevel(int id, int level, const std::string& val,
                                             const std::string& coin) {
     auto& levels = m_BuildingLevel[id];
     if (levels.contains(level)) return;
     BuildingLevelInfo info;
-    info.val = ParseDouble(val);
-    info.coin = ParseDouble(coin);
+    info.val = ToolsManager::ParseDouble(val);
+    info.coin = ToolsManager::ParseDouble(coin);
     levels.emplace(level, info);
 }
 

@@ -1,17 +1,7 @@
 // Row builder and lookups of the tower table.
 #include "Configs/DungeonConfig.h"
 
-#include <charconv>
-
-namespace {
-
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-
-}  // namespace
+#include "Common/ToolsManager.h"
 
 void DungeonConfig::InitDungeonLevel(int layerNum, int id, const std::string& hp,
                                      const std::string& atk, const std::string& coin) {
@@ -20,9 +10,9 @@ void DungeonConfig::InitDungeonLevel(int layerNum, int id, const std::string& hp
     row.id = id;
     row.idx = static_cast<int>(rows.size());
     row.layerNum = layerNum;
-    row.hp = ParseDouble(hp);
-    row.atk = ParseDouble(atk);
-    row.coin = ParseDouble(coin);
+    row.hp = ToolsManager::ParseDouble(hp);
+    row.atk = ToolsManager::ParseDouble(atk);
+    row.coin = ToolsManager::ParseDouble(coin);
     rows.push_back(row);
 }
 

@@ -1,20 +1,8 @@
 // Lookups and the row builder of the hero table; the rows are in HeroConfigData.cpp.
 #include "Configs/HeroConfig.h"
 
-#include <charconv>
-
 #include "Common/MyResources.h"
 #include "Common/ToolsManager.h"
-
-namespace {
-
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-
-}  // namespace
 
 void HeroConfig::InitHero(int id, const std::string& name, UnitType unitType,
                           const std::string& templateName, float scale, const std::string& skills,
@@ -26,11 +14,11 @@ void HeroConfig::InitHero(int id, const std::string& name, UnitType unitType,
     info.id = id;
     info.InitName(name);
     info.unitType = unitType;
-    info.hpPro = ParseDouble(hpPro);
-    info.atkPro = ParseDouble(atkPro);
-    info.mspeed = ParseDouble(mspeed);
-    info.aspeed = ParseDouble(aspeed);
-    info.levelUpPro = ParseDouble(levelUpPro);
+    info.hpPro = ToolsManager::ParseDouble(hpPro);
+    info.atkPro = ToolsManager::ParseDouble(atkPro);
+    info.mspeed = ToolsManager::ParseDouble(mspeed);
+    info.aspeed = ToolsManager::ParseDouble(aspeed);
+    info.levelUpPro = ToolsManager::ParseDouble(levelUpPro);
     info.scale = platform::Vector3(scale, scale, scale);
     info.spriteImage = MyResources::LoadSprite("Art/Heros/" + std::to_string(id) + "_image");
     info.go = MyResources::LoadPrefabs("Heros/" + templateName);

@@ -2,17 +2,10 @@
 // HeroLevelConfigData.cpp.
 #include "Configs/HeroLevelConfig.h"
 
-#include <charconv>
-
+#include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
 
 namespace {
-
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
 
 // A point on the straight line through (beginLv, first) and (endLv, second), in the order the
 // table values were computed with.
@@ -28,9 +21,9 @@ void HeroLevelConfig::InitBaseLevel(int idx, int beginLv, int endLv, const std::
                                     const std::string& atk2, const std::string& levelup1,
                                     const std::string& levelup2) {
     auto& table = idx == 1 ? m_WarriorLevel : m_SoldierLevel;
-    const double h1 = ParseDouble(hp1), h2 = ParseDouble(hp2);
-    const double a1 = ParseDouble(atk1), a2 = ParseDouble(atk2);
-    const double u1 = ParseDouble(levelup1), u2 = ParseDouble(levelup2);
+    const double h1 = ToolsManager::ParseDouble(hp1), h2 = ToolsManager::ParseDouble(hp2);
+    const double a1 = ToolsManager::ParseDouble(atk1), a2 = ToolsManager::ParseDouble(atk2);
+    const double u1 = ToolsManager::ParseDouble(levelup1), u2 = ToolsManager::ParseDouble(levelup2);
     for (int key = beginLv; key <= endLv; ++key) {
         if (table.contains(key)) continue;
         Attributes attrs;

@@ -1,19 +1,7 @@
 #include "Configs/ItemLevelConfig.h"
 
-#include <charconv>
-
 #include "Common/ToolsManager.h"
 #include "Controls/UserControl.h"
-
-namespace {
-
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    return res.ec == std::errc() ? v : 0;
-}
-
-}  // namespace
 
 void ItemLevelConfig::Init() {
     InitItemDefs();
@@ -49,11 +37,11 @@ void ItemLevelConfig::InitItemLevel(int id, int beginLv, int endLv, EffectType e
 double ItemLevelConfig::GetVal(int, int level, EffectType effectType, const std::string& val,
                                const std::string& a, const std::string& b, const std::string& c) {
     if (effectType == EffectType::Empty) return 0;
-    if (val != "0") return ParseDouble(val);
+    if (val != "0") return ToolsManager::ParseDouble(val);
     if (a.empty() || b.empty() || c.empty()) return 0;
-    const double A = ParseDouble(a);
-    const double B = ParseDouble(b);
-    const double C = ParseDouble(c);
+    const double A = ToolsManager::ParseDouble(a);
+    const double B = ToolsManager::ParseDouble(b);
+    const double C = ToolsManager::ParseDouble(c);
     const double L = level;
     return C + ((A * L) * L + B * L);
 }

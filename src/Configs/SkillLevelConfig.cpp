@@ -1,19 +1,12 @@
 // Skill levels: one segment of levels 0..30 per skill, the kind and step following the skill's group.
 #include "Configs/SkillLevelConfig.h"
 
-#include <charconv>
-
+#include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
 #include "Configs/SkillConfig.h"
 #include "Controls/UserControl.h"
 
 namespace {
-
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
 
 struct Group {
     int first;
@@ -54,8 +47,8 @@ void SkillLevelConfig::Init() {
 void SkillLevelConfig::InitSkillLevel(int id, int beginLv, int endLv, EffectType effectType,
                                       const std::string& val, const std::string& coin) {
     auto& levels = m_SkillLevel[id];
-    const double step = ParseDouble(val);
-    const double price = ParseDouble(coin);
+    const double step = ToolsManager::ParseDouble(val);
+    const double price = ToolsManager::ParseDouble(coin);
     for (int lv = beginLv; lv <= endLv; ++lv) {
         if (levels.contains(lv)) continue;
         SkillLevelInfo info;

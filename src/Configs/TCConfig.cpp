@@ -1,20 +1,8 @@
 // Lookups and row builders of the camp and bond tables; the rows themselves are in TCConfigData.cpp.
 #include "Configs/TCConfig.h"
 
-#include <charconv>
-
 #include "Common/MyResources.h"
 #include "Common/ToolsManager.h"
-
-namespace {
-
-double ParseDouble(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-
-}  // namespace
 
 void TCConfig::InitTC(int id, TextType name, ViewType viewType, const std::string& fetters) {
     if (m_TCs.contains(id)) return;
@@ -36,11 +24,11 @@ void TCConfig::InitFetter(int id, const std::string& name, const std::string& de
     info.InitName(name);
     info.InitDesc(desc);
     info.sprite = MyResources::LoadSprite("Art/Fetters/" + std::to_string(id));
-    info.val = ParseDouble(val);
-    info.buyCoin = ParseDouble(buyCoin);
+    info.val = ToolsManager::ParseDouble(val);
+    info.buyCoin = ToolsManager::ParseDouble(buyCoin);
     info.needID = ToolsManager::StringToListInt(needID);
     info.effectType = effectType;
-    info.pro = ParseDouble(pro);
+    info.pro = ToolsManager::ParseDouble(pro);
     info.flag = flag;
     m_Fetters.emplace(id, std::move(info));
 }

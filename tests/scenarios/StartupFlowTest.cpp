@@ -15,28 +15,19 @@
 #include <sstream>
 #include <string>
 
+#include "TestSupport.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct GameRun {
-    int code = -1;
-    std::string out;
-};
-
 class StartupFlow : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vg-flow-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         data_ = dir_ / "data";
     }
-    void TearDown() override {
-        StopServer();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { StopServer(); }
 
     // Starts vellumgard-server on a free loopback port and reads back its URL.
     void StartServer() {
@@ -75,33 +66,27 @@ protected:
         }
     }
 
-    GameRun Game(const std::string& script, const std::string& extra = "") {
+    CommandResult Game(const std::string& script, const std::string& extra = "") {
         fs::path file = dir_ / "script.txt";
         std::ofstream(file) << script;
         std::string cmd = std::string(VG_GAME_BIN) + " --headless --data-dir " + data_.string() +
                           " --resources " VG_SOURCE_DIR "/resources --settings " + (dir_ / "settings.json").string() +
                           " --server " + (url_.empty() ? "http://127.0.0.1:9" : url_) + " --script " +
                           file.string() + " " + extra + " 2>&1";
-        GameRun r;
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-        int status = pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
+        return RunCommand(cmd);
     }
 
     void WriteSettings(const std::string& json) { std::ofstream(dir_ / "settings.json") << json; }
 
-    fs::path dir_, data_;
+    ScratchDir scratch_{"vg-flow"};
+    fs::path dir_ = scratch_.path(), data_;
     pid_t server_ = -1;
     std::string url_;
 };
 
 TEST_F(StartupFlow, ConsentLoginComplianceIntoMainAndASecondRunSkipsConsent) {
     StartServer();
-    GameRun first = Game(
+    CommandResult first = Game(
         "wait 1.5\n"
         "scene Init\n"
         "click Canvas/PrivacyView/Window/ButtonPlay2\n"
@@ -117,19 +102,22 @@ TEST_F(StartupFlow, ConsentLoginComplianceIntoMainAndASecondRunSkipsConsent) {
     EXPECT_NE(text.find("LoginOK"), std::string::npos) << text;
 
     // Consent stored: "Login" follows the tables at once, and "Main" comes without a click.
-    GameRun second = Game("wait 4\nscene Main\nquit\n");
+    CommandResult second = Game("wait 4\nscene Main\nquit\n");
     EXPECT_EQ(second.code, 0) << second.out;
 }
 
+// Consent given, then "Login" stays and shows the network message.
+const char* const kConsentThenNetworkMessage =
+    "wait 1.5\n"
+    "click Canvas/PrivacyView/Window/ButtonPlay2\n"
+    "wait 3\n"
+    "scene Login\n"
+    "expect Canvas/Status 请检查网络设置\n"
+    "quit\n";
+
 TEST_F(StartupFlow, NoServerShowsTheNetworkMessage) {
     WriteSettings("{\"requestTimeLimit\": 2}");
-    GameRun r = Game(
-        "wait 1.5\n"
-        "click Canvas/PrivacyView/Window/ButtonPlay2\n"
-        "wait 3\n"
-        "scene Login\n"
-        "expect Canvas/Status 请检查网络设置\n"
-        "quit\n");
+    CommandResult r = Game(kConsentThenNetworkMessage);
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
@@ -145,13 +133,7 @@ TEST_F(StartupFlow, SilentServerEndsInTheNetworkMessage) {
     getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     url_ = "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
     WriteSettings("{\"requestTimeLimit\": 1}");
-    GameRun r = Game(
-        "wait 1.5\n"
-        "click Canvas/PrivacyView/Window/ButtonPlay2\n"
-        "wait 3\n"
-        "scene Login\n"
-        "expect Canvas/Status 请检查网络设置\n"
-        "quit\n");
+    CommandResult r = Game(kConsentThenNetworkMessage);
     close(fd);
     EXPECT_EQ(r.code, 0) << r.out;
 }
@@ -159,7 +141,7 @@ TEST_F(StartupFlow, SilentServerEndsInTheNetworkMessage) {
 TEST_F(StartupFlow, ComplianceRetryButtonLeadsIntoMainWithOneTap) {
     StartServer();
     WriteSettings("{\"complianceResult\": 9002}");
-    GameRun r = Game(
+    CommandResult r = Game(
         "wait 1.5\n"
         "click Canvas/PrivacyView/Window/ButtonPlay2\n"
         "wait 3\n"
@@ -172,7 +154,7 @@ TEST_F(StartupFlow, ComplianceRetryButtonLeadsIntoMainWithOneTap) {
 }
 
 TEST_F(StartupFlow, DecliningQuitsWithoutStoringConsent) {
-    GameRun r = Game("wait 1.5\nclick Canvas/PrivacyView/Window/ButtonPlay1\nwait 1\nscene Login\n");
+    CommandResult r = Game("wait 1.5\nclick Canvas/PrivacyView/Window/ButtonPlay1\nwait 1\nscene Login\n");
     EXPECT_EQ(r.code, 0) << r.out;  // the game quit before the failing line ran
     EXPECT_FALSE(fs::exists(data_ / "SData.txt"));
     std::ifstream prefs(data_ / "prefs.json");

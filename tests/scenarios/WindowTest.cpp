@@ -3,43 +3,25 @@
 // Chinese labels differs from the same frame without its title.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "TestSupport.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int code;
-    std::string out;
-};
-
-fs::path TempDir() {
-    fs::path dir = fs::temp_directory_path() /
-                   ("vg-ui-" + std::to_string(::getpid()) + "-" + std::to_string(std::rand()));
-    fs::create_directories(dir);
-    return dir;
-}
-
-RunResult RunUiScene(const fs::path& dir, const std::string& script, bool window) {
+CommandResult RunUiScene(const fs::path& dir, const std::string& script, bool window) {
     std::ofstream(dir / "script.txt") << script;
     std::string cmd = window ? "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x1024x24' " : "";
     cmd += std::string(VG_GAME_BIN) + (window ? "" : " --headless") + " --scene UiTest --data-dir " +
            (dir / "data").string() + " --resources " VG_SOURCE_DIR "/resources --script " +
            (dir / "script.txt").string() + " 2>&1";
-    RunResult r{0, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int status = pclose(p);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return RunCommand(cmd);
 }
 
 std::string ReadAll(const fs::path& f) {
@@ -55,21 +37,21 @@ unsigned Be32(const std::string& s, size_t at) {
 }  // namespace
 
 TEST(UiScript, ClickTypeExpectTapAndDragHeadless) {
-    fs::path dir = TempDir();
-    RunResult r = RunUiScene(dir,
-                             "expect Canvas/Status 等待点击\n"
-                             "click Canvas/Button\n"
-                             "expect Canvas/Status 已点击按钮\n"
-                             "type Canvas/Input 礼包ABC\n"
-                             "expect Canvas/Input 礼包ABC\n"
-                             "expect Canvas/Input/Text 礼包ABC\n"
-                             "expect Canvas/Title 界面测试\\n你好，世界\n"
-                             "tap 0\n"
-                             "drag 200\n"
-                             "quit\n",
-                             false);
+    ScratchDir scratch("vg-ui");
+    fs::path dir = scratch.path();
+    CommandResult r = RunUiScene(dir,
+                                 "expect Canvas/Status 等待点击\n"
+                                 "click Canvas/Button\n"
+                                 "expect Canvas/Status 已点击按钮\n"
+                                 "type Canvas/Input 礼包ABC\n"
+                                 "expect Canvas/Input 礼包ABC\n"
+                                 "expect Canvas/Input/Text 礼包ABC\n"
+                                 "expect Canvas/Title 界面测试\\n你好，世界\n"
+                                 "tap 0\n"
+                                 "drag 200\n"
+                                 "quit\n",
+                                 false);
     EXPECT_EQ(r.code, 0) << r.out;
-    fs::remove_all(dir);
 }
 
 TEST(UiScript, CommandErrorsGiveTheLineAndExitOne) {
@@ -87,33 +69,34 @@ TEST(UiScript, CommandErrorsGiveTheLineAndExitOne) {
         {"screenshot shot.png\n", "script line 1: screenshot needs the window build"},
     };
     for (const Case& c : cases) {
-        fs::path dir = TempDir();
-        RunResult r = RunUiScene(dir, c.script, false);
+        ScratchDir scratch("vg-ui");
+        fs::path dir = scratch.path();
+        CommandResult r = RunUiScene(dir, c.script, false);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-        fs::remove_all(dir);
     }
 }
 
 TEST(Window, ScriptedClickAndAScreenshotThatIsNotBlank) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run is not installed (scripts/install-deps installs xvfb): no window test here";
-    fs::path dir = TempDir();
+    ScratchDir scratch("vg-ui");
+    fs::path dir = scratch.path();
     fs::path shown = dir / "shown.png", blank = dir / "blank.png";
-    RunResult r = RunUiScene(dir,
-                             "wait 0.2\n"
-                             "click Canvas/Button\n"
-                             "expect Canvas/Status 已点击按钮\n"
-                             "screenshot " +
-                                 shown.string() +
-                                 "\n"
-                                 "click Canvas/ClearButton\n"
-                                 "expect Canvas/Title \n"
+    CommandResult r = RunUiScene(dir,
+                                 "wait 0.2\n"
+                                 "click Canvas/Button\n"
+                                 "expect Canvas/Status 已点击按钮\n"
                                  "screenshot " +
-                                 blank.string() +
-                                 "\n"
-                                 "quit\n",
-                             true);
+                                     shown.string() +
+                                     "\n"
+                                     "click Canvas/ClearButton\n"
+                                     "expect Canvas/Title \n"
+                                     "screenshot " +
+                                     blank.string() +
+                                     "\n"
+                                     "quit\n",
+                                 true);
     ASSERT_EQ(r.code, 0) << r.out;
     std::string a = ReadAll(shown), b = ReadAll(blank);
     ASSERT_GE(a.size(), 24u) << r.out;
@@ -124,5 +107,4 @@ TEST(Window, ScriptedClickAndAScreenshotThatIsNotBlank) {
     // The frame with the title differs from the one without it, and holds more detail.
     EXPECT_NE(a, b);
     EXPECT_GT(a.size(), b.size());
-    fs::remove_all(dir);
 }

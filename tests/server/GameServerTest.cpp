@@ -15,6 +15,7 @@
 #include "Datas/CheckAntiInfo.h"
 #include "Datas/RetInfoSubmitCheck.h"
 #include "GameServer.h"
+#include "TestSupport.h"
 #include "platform/json/Json.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +27,7 @@ constexpr int64_t kNow = 1700000000;
 class GameServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vg-server-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         options_.port = 0;
         options_.dbPath = (dir_ / "codes.db").string();
         options_.threads = 4;
@@ -43,11 +42,7 @@ protected:
         ASSERT_TRUE(server_.store().AddCode({"OLD", "Coin", 1, "100", kNow - 1}, kNow, &err)) << err;
         ASSERT_TRUE(server_.store().AddCode({"SOON", "GoldenIngot", 2, "2.5", kNow + 10}, kNow, &err)) << err;
     }
-    void TearDown() override {
-        server_.Stop();
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void TearDown() override { server_.Stop(); }
 
     void StartServer() {
         std::string err;
@@ -67,7 +62,8 @@ protected:
             "&v=" + httplib::detail::encode_query_param(code) + "&t=1700000000&e=12");
     }
 
-    fs::path dir_;
+    ScratchDir scratch_{"vg-server"};
+    fs::path dir_ = scratch_.path();
     std::atomic<int64_t> now_{kNow};
     GameServer::Options options_;
     GameServer server_;

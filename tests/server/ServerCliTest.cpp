@@ -18,6 +18,7 @@
 
 #include "GameServer.h"
 #include "ServerCli.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -26,14 +27,8 @@ namespace {
 class ServerCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vg-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         db_ = (dir_ / "codes.db").string();
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
     int Run(std::vector<std::string> args) {
@@ -45,7 +40,8 @@ protected:
         return ServerCli::Run(static_cast<int>(argv.size()), argv.data(), out_, err_);
     }
 
-    fs::path dir_;
+    ScratchDir scratch_{"vg-cli"};
+    fs::path dir_ = scratch_.path();
     std::string db_;
     std::ostringstream out_, err_;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Common/MyResources.h"
+#include "TestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Layouts.h"
@@ -20,8 +21,7 @@ class MyResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::Get().Reset();
-        char tmpl[] = "/tmp/vg-res-XXXXXX";
-        dir = mkdtemp(tmpl);
+        ASSERT_FALSE(dir.empty());
         savedRoot = platform::Resources::root;
         platform::Resources::root = dir;
         fs::create_directories(dir + "/Prefabs/UIControl");
@@ -31,12 +31,12 @@ protected:
     void TearDown() override {
         Engine::Get().Reset();
         platform::Resources::root = savedRoot;
-        fs::remove_all(dir);
     }
     void Put(const std::string& rel, const std::string& bytes) const {
         std::ofstream(dir + "/" + rel, std::ios::binary) << bytes;
     }
-    std::string dir, savedRoot;
+    ScratchDir scratch{"vg-res"};
+    std::string dir = scratch.path(), savedRoot;
 };
 
 TEST_F(MyResourcesTest, SpritesAndClipsLoadByKindOrAreNull) {

@@ -2,7 +2,6 @@
 // read as no record, and server replies decoded all or nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,25 +9,23 @@
 #include "Common/ToolsJson.h"
 #include "Datas/HeroData.h"
 #include "Datas/SavedData.h"
+#include "TestSupport.h"
 #include "platform/services/Files.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::Files;
 
 class ToolsJsonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vg-toolsjson-XXXXXX";
-        dir = mkdtemp(tmpl);
+        ASSERT_FALSE(dir.empty());
         savedPath = ToolsJson::fullPath;
         ToolsJson::fullPath = dir + "/";
     }
     void TearDown() override {
         ToolsJson::fullPath = savedPath;
         Files::failStep = Files::Step::None;
-        fs::remove_all(dir);
     }
     std::string File(const std::string& name) const { return dir + "/" + name; }
     void Put(const std::string& name, const std::string& text) const {
@@ -37,7 +34,8 @@ protected:
     std::string Get(const std::string& name) const {
         return Files::ReadAll(File(name)).value_or("<missing>");
     }
-    std::string dir, savedPath;
+    ScratchDir scratch{"vg-toolsjson"};
+    std::string dir = scratch.path(), savedPath;
 };
 
 HeroData ExampleHero() {

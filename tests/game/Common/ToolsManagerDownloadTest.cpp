@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Common/ToolsManager.h"
+#include "TestSupport.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -13,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(ToolsManagerDownloadTest, ClearDownloadCacheEmptiesTheFolderAndNeverCreatesIt) {
-    char tmpl[] = "/tmp/vg-download-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    ScratchDir scratch("vg-download");
+    const std::string& dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     std::string saved = platform::Application::persistentDataPath;
     platform::Application::persistentDataPath = dir;
 
@@ -31,7 +33,6 @@ TEST(ToolsManagerDownloadTest, ClearDownloadCacheEmptiesTheFolderAndNeverCreates
     EXPECT_TRUE(fs::exists(dir + "/SData.txt"));
 
     platform::Application::persistentDataPath = saved;
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Configs/GameConfig.h"
 #include "Controls/UserControl.h"
 #include "Datas/AppInfo.h"
+#include "TestSupport.h"
 #include "platform/services/Random.h"
 
 namespace {
@@ -105,10 +106,11 @@ TEST_F(NumFormatTest, DecimalPointIgnoresTheLocale) {
     const char* set = nullptr;
     for (const char* n : names)
         if ((set = std::setlocale(LC_ALL, n))) break;
-    if (!set) {
+    ScratchDir scratch("vg-locale");  // kept until the locale is no longer used
+    if (!set && !scratch.path().empty()) {
         // None installed: compile one into a temporary folder from the system's locale sources.
-        std::string dir = "/tmp/vg-locale-" + std::to_string(::getpid());
-        std::string cmd = "mkdir -p " + dir + " && localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
+        const std::string& dir = scratch.path();
+        std::string cmd = "localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1";
         if (std::system(cmd.c_str()) == 0) {
             ::setenv("LOCPATH", dir.c_str(), 1);
             set = std::setlocale(LC_ALL, "de_DE.UTF-8");
@@ -149,6 +151,16 @@ TEST(StringToListInt, Pieces) {
     EXPECT_EQ(ToolsManager::StringToListInt("3"), std::vector<int>{3});
     EXPECT_EQ(ToolsManager::StringToListInt("7010001,-2,30"), (std::vector<int>{7010001, -2, 30}));
     EXPECT_EQ(ToolsManager::StringToListInt("1,,2"), (std::vector<int>{1, 0, 2}));  // empty piece kept
+}
+
+TEST(ParseDouble, TableNumbersAndZeroOnFailure) {
+    EXPECT_EQ(ToolsManager::ParseDouble("0.1"), 0.1);
+    EXPECT_EQ(ToolsManager::ParseDouble("-2.5"), -2.5);
+    EXPECT_EQ(ToolsManager::ParseDouble("9999999999"), 9999999999.0);
+    EXPECT_EQ(ToolsManager::ParseDouble("1.5E+20"), 1.5e20);
+    EXPECT_EQ(ToolsManager::ParseDouble("2.5x"), 2.5);  // the number at the front
+    for (const char* bad : {"", "x", "+1", " 1", "1e999"})
+        EXPECT_EQ(ToolsManager::ParseDouble(bad), 0) << bad;
 }
 
 class GetRandomTest : public ::testing::Test {

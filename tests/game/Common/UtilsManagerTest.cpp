@@ -1,19 +1,20 @@
 // The device identifier: made once, kept in the preferences, new after the store is cleared.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
 #include "Common/UtilsManager.h"
+#include "TestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Preferences.h"
 
 namespace {
 
 TEST(UtilsManagerTest, GuidIsKeptUntilThePreferencesAreCleared) {
-    char tmpl[] = "/tmp/vg-guid-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
+    ScratchDir scratch("vg-guid");
+    const std::string& dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     std::string saved = platform::Application::persistentDataPath;
     platform::Application::persistentDataPath = dir;
 
@@ -30,7 +31,6 @@ TEST(UtilsManagerTest, GuidIsKeptUntilThePreferencesAreCleared) {
 
     platform::Preferences::Get().DeleteAll();
     platform::Application::persistentDataPath = saved;
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

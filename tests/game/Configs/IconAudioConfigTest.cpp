@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Configs/AudioClipConfig.h"
 #include "Configs/IconConfig.h"
+#include "TestSupport.h"
 #include "platform/engine/Layouts.h"
 
 namespace fs = std::filesystem;
@@ -19,8 +19,7 @@ namespace {
 class ResourceFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("vg_icons_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        ASSERT_FALSE(dir.empty());
         // A PNG needs its signature and IHDR header (1x1); a WAV its RIFF/WAVE header.
         Write("Art/Common/GC.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1", 24));
         Write("Sounds/intro.wav", std::string("RIFF\0\0\0\0WAVE", 12));
@@ -28,15 +27,13 @@ protected:
         saved = platform::Resources::root;
         platform::Resources::root = dir.string();
     }
-    void TearDown() override {
-        platform::Resources::root = saved;
-        fs::remove_all(dir);
-    }
+    void TearDown() override { platform::Resources::root = saved; }
     void Write(const std::string& rel, const std::string& bytes) {
         fs::create_directories((dir / rel).parent_path());
         std::ofstream(dir / rel, std::ios::binary) << bytes;
     }
-    fs::path dir;
+    ScratchDir scratch{"vg-icons"};
+    fs::path dir = scratch.path();
     std::string saved;
 };
 

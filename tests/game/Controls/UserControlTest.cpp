@@ -18,6 +18,7 @@
 #include "Controls/LoginControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
+#include "TestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/services/Preferences.h"
@@ -46,10 +47,7 @@ protected:
         Engine::Get().Reset();
         GameConfig::Instance = tables_;
         tables_->m_CurrentTimer = 1;  // the table build has taken a second by the time "Main" loads
-        dir_ = fs::temp_directory_path() / ("vg-user-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        ASSERT_FALSE(dir_.empty());
         platform::Application::persistentDataPath = dir_.string();
         platform::Application::quitRequested = false;
         ToolsJson::fullPath = dir_.string() + "/";
@@ -65,7 +63,6 @@ protected:
     void TearDown() override {
         Engine::Get().Reset();
         platform::Application::quitRequested = false;
-        fs::remove_all(dir_);
     }
 
     void SetClock(int64_t t) { login_->m_CheckAntiInfo->Times = t; }
@@ -84,7 +81,8 @@ protected:
     }
 
     static inline GameConfig* tables_ = nullptr;
-    fs::path dir_;
+    ScratchDir scratch_{"vg-user"};
+    fs::path dir_ = scratch_.path();
     LoginControl* login_ = nullptr;
     UserControl* user_ = nullptr;
 };
@@ -344,9 +342,13 @@ TEST_F(UserControlTest, NewWorldResetsTheWorldAndKeepsTheRest) {
     EXPECT_EQ(saved->HeroDatas.at(1010000).t, 0);
     EXPECT_EQ(saved->HeroDatas.at(1010000).a, 1);
     EXPECT_EQ(saved->HeroDatas.at(1000004).l, 0);
-    if (skill) EXPECT_EQ(saved->HeroDatas.at(1010000).s.at(skill), 8);
+    if (skill) {
+        EXPECT_EQ(saved->HeroDatas.at(1010000).s.at(skill), 8);
+    }
     EXPECT_EQ(saved->FetterDatas.at(bought), InfoState::B);
-    if (unlocked) EXPECT_EQ(saved->FetterDatas.at(unlocked), InfoState::N);
+    if (unlocked) {
+        EXPECT_EQ(saved->FetterDatas.at(unlocked), InfoState::N);
+    }
     // Kept: currencies, "ever" totals, items, chests, achievements, the deepest layer ever.
     EXPECT_EQ(saved->GoldenIngot, 40);
     EXPECT_EQ(saved->Ruby, 9);

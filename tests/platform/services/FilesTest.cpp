@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestSupport.h"
 #include "platform/services/Files.h"
 
 namespace {
@@ -16,17 +17,14 @@ namespace fs = std::filesystem;
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/vg-files-XXXXXX";
-        dir = mkdtemp(tmpl);
-    }
+    void SetUp() override { ASSERT_FALSE(dir.empty()); }
     void TearDown() override {
         Files::failStep = Files::Step::None;
         Files::maxWriteChunk = 0;
-        fs::remove_all(dir);
     }
     std::string Path(const std::string& name) const { return dir + "/" + name; }
-    std::string dir;
+    ScratchDir scratch{"vg-files"};
+    std::string dir = scratch.path();
 };
 
 TEST_F(FilesTest, WriteReplacesAndReadGivesEveryByte) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "TestSupport.h"
 #include "platform/services/LinkOpener.h"
 
 using platform::LinkOpener;
@@ -31,17 +32,12 @@ TEST(LinkOpenerTest, OnlyHttpAndHttpsLinksAreAllowed) {
 class LinkOpenerRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vg-link-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
+        ASSERT_FALSE(dir_.empty());
         saved_ = LinkOpener::program;
     }
-    void TearDown() override {
-        LinkOpener::program = saved_;
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
-    fs::path dir_;
+    void TearDown() override { LinkOpener::program = saved_; }
+    ScratchDir scratch_{"vg-link"};
+    fs::path dir_ = scratch_.path();
     std::string saved_;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestSupport.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Preferences.h"
 
@@ -16,16 +17,13 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/vg-prefs-XXXXXX";
-        dir = mkdtemp(tmpl);
+        ASSERT_FALSE(dir.empty());
         saved = platform::Application::persistentDataPath;
         platform::Application::persistentDataPath = dir;
     }
-    void TearDown() override {
-        platform::Application::persistentDataPath = saved;
-        fs::remove_all(dir);
-    }
-    std::string dir, saved;
+    void TearDown() override { platform::Application::persistentDataPath = saved; }
+    ScratchDir scratch{"vg-prefs"};
+    std::string dir = scratch.path(), saved;
 };
 
 TEST_F(PreferencesTest, ValuesPersistAndDeleteAllClearsThem) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "TestSupport.h"
 #include "platform/services/Settings.h"
 
 using platform::Settings;
@@ -16,16 +17,8 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "vg-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override {
-        Settings::Set(Settings{});
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    void SetUp() override { ASSERT_FALSE(dir_.empty()); }
+    void TearDown() override { Settings::Set(Settings{}); }
     std::string Write(const std::string& text) {
         std::string path = (dir_ / "settings.json").string();
         std::ofstream(path, std::ios::binary) << text;
@@ -36,7 +29,8 @@ protected:
         for (auto& m : r.messages) all += m + "\n";
         return all;
     }
-    fs::path dir_;
+    ScratchDir scratch_{"vg-settings"};
+    fs::path dir_ = scratch_.path();
 };
 
 void ExpectDefaults(const Settings& s) {
