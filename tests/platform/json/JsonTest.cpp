@@ -80,7 +80,7 @@ struct Forms : BaseRec {
     }
 };
 
-// The shape of the Part's example record.
+// A small record mixing ints, a float, a double and an integer-keyed map.
 struct Example {
     int l = 0;
     float t = 0;
