@@ -73,9 +73,6 @@ public:
     // Collects enabled components in tree order: world objects first, then kept objects.
     void CollectComponents(std::vector<Handle<Component>>& out);
 
-    // A debug guard: true while the tree is walked.
-    bool walking = false;
-
 private:
     Engine();
     void ProcessDestroys(float dt);
