@@ -200,8 +200,7 @@ bool UserControl::CheckMapView(bool showAlerts) {
 
 int64_t UserControl::GetTime() const {
     const CheckAntiInfo* info = LoginControl::Instance ? LoginControl::Instance->m_CheckAntiInfo.get() : nullptr;
-    int64_t real = static_cast<int64_t>(platform::Time::realtimeSinceStartup);
-    return info ? info->Times + real - info->RunTimer : real;
+    return info ? info->GetTime() : static_cast<int64_t>(platform::Time::realtimeSinceStartup);
 }
 
 int UserControl::GetDay() const { return ToolsManager::GetDay(GetTime()); }

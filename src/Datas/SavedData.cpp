@@ -15,11 +15,10 @@ bool StartsAtLevelOne(int heroId) {
 
 InfoState BondStartState(int flag) { return flag == 1 ? InfoState::U : InfoState::N; }
 
+// A fresh counter for today: no cool-down, no videos, the default daily maximum.
 void ResetAd(ADInfo& info, int today) {
+    info = ADInfo();
     info.d = today;
-    info.t = 0;
-    info.c = 0;
-    info.m = 5;
 }
 
 }  // namespace
