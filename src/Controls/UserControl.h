@@ -75,6 +75,19 @@ public:
 
     int m_CalcRuns = 0;  // recalculations run through CalcStartCoroutine
 
+    // --- Read accessors of the player state (UserControlEconomy.cpp) ---
+    const tsl::ordered_map<int, InfoState>& GetFetterDatas() const;
+    tsl::ordered_map<int, HeroData>& GetHeroDatas();
+    HeroData* GetHeroDatas(int id);  // nullptr when absent
+    tsl::ordered_map<int, ItemData>& GetItemDatas();
+    ItemData* GetItemDatas(int id);
+    tsl::ordered_map<int, BuildingData>& GetBuildingDatas();
+    BuildingData* GetBuildingDatas(int id);
+    int GetGoldenIngot();  // a balance <= 0 is stored back as 0
+    double GetRuby() const;
+    int GetMagicArrayNum() const;
+    double GetKillNum() const;
+
 private:
     platform::Routine CalcAfter(CalcType type, float delay, int id);
     int m_CalcSeq = 0;
