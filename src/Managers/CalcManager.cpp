@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kWarrior = 1010000;
 
-SavedData* Record() { return UserControl::Instance ? UserControl::Instance->GetSData() : nullptr; }
+UserControl* User() { return UserControl::Instance; }
+bool HasRecord() { return User() && User()->GetSData(); }
 
 // The shell and its bars come and go with "Main"; a recalculation may run while they are away.
 void RefreshShell() {
@@ -19,36 +20,11 @@ void RefreshTopBarLines() {
 }
 
 // The player counters the caps follow, read at the moment of the call.
-double GoldenIngotHeld() {
-    SavedData* d = Record();
-    if (!d) return 0;
-    if (d->GoldenIngot <= 0) d->GoldenIngot = 0;
-    return d->GoldenIngot;
-}
-double RubyHeld() {
-    SavedData* d = Record();
-    return d ? d->Ruby : 0;
-}
-double NewWorldsStarted() {
-    SavedData* d = Record();
-    return d ? d->MagicArrayNum : 0;
-}
-double AllTimeKills() {
-    SavedData* d = Record();
-    return d ? d->HkillNum : 0;
-}
-HeroData* HeroRecord(int id) {
-    SavedData* d = Record();
-    if (!d) return nullptr;
-    auto it = d->HeroDatas.find(id);
-    return it == d->HeroDatas.end() ? nullptr : &it.value();
-}
-const BuildingData* BuildingRecord(int id) {
-    SavedData* d = Record();
-    if (!d) return nullptr;
-    auto it = d->BuildingDatas.find(id);
-    return it == d->BuildingDatas.end() ? nullptr : &it->second;
-}
+double GoldenIngotHeld() { return User() ? User()->GetGoldenIngot() : 0; }
+double RubyHeld() { return User() ? User()->GetRuby() : 0; }
+double NewWorldsStarted() { return User() ? User()->GetMagicArrayNum() : 0; }
+double AllTimeKills() { return User() ? User()->GetKillNum() : 0; }
+HeroData* HeroRecord(int id) { return User() ? User()->GetHeroDatas(id) : nullptr; }
 
 }  // namespace
 
@@ -121,7 +97,7 @@ double CalcManager::GetKillMonsterValueHP(EffectType type) const {
 // ---- buildings ------------------------------------------------------------------
 
 double CalcManager::GetDivineSkillValue(int id) const {
-    const BuildingData* rec = BuildingRecord(id);
+    const BuildingData* rec = User() ? User()->GetBuildingDatas(id) : nullptr;
     if (!rec || !GameConfig::Instance) return 1;
     const BuildingLevelInfo* row = GameConfig::Instance->m_BuildingLevelConfig.GetBuildingLevel(id, rec->l);
     if (!row) return 1;
@@ -148,7 +124,7 @@ double CalcManager::GetDivineSkillValue(int id) const {
 void CalcManager::Calc(CalcType type) {
     // Without a record (a full reset, or "Main" reloading under a delayed request) there is
     // nothing to sum, and the last values stay.
-    if (!Record() || !GameConfig::Instance) return;
+    if (!HasRecord() || !GameConfig::Instance) return;
     switch (type) {
         case CalcType::Init:
             CalcFetter();
@@ -176,10 +152,9 @@ void CalcManager::Calc(CalcType type) {
 
 int CalcManager::CalcFetter() {
     m_FetterValue.clear();
-    SavedData* d = Record();
-    if (!d || !GameConfig::Instance) return 0;
+    if (!User() || !GameConfig::Instance) return 0;
     int n = 0;
-    for (const auto& [id, state] : d->FetterDatas) {
+    for (const auto& [id, state] : User()->GetFetterDatas()) {
         if (state != InfoState::B) continue;
         const FetterInfo* row = GameConfig::Instance->m_TCConfig.GetFetters(id);
         if (!row || row->effectType == EffectType::Empty) continue;
@@ -196,11 +171,10 @@ int CalcManager::CalcSkill() {
     m_Skill2HeroValue2.clear();
     m_Skill2HeroValue3.clear();
     m_Skill2HeroValue4.clear();
-    SavedData* d = Record();
-    if (!d) return 0;
+    if (!User()) return 0;
     int n = 0;
     // Every saved hero counts, owned or not: skills bought in an earlier world stay.
-    for (const auto& [heroid, hero] : d->HeroDatas)
+    for (const auto& [heroid, hero] : User()->GetHeroDatas())
         for (const auto& [skillid, level] : hero.s)
             if (level >= 1) {
                 SwitchSkillEffectType(heroid, skillid, level);
@@ -237,11 +211,11 @@ void CalcManager::SwitchSkillEffectType(int heroid, int skillid, int level) {
 
 int CalcManager::CalcItemEffect() {
     m_ItemValue.clear();
-    SavedData* d = Record();
     GameConfig* g = GameConfig::Instance;
-    if (!d || !g) return 0;
+    if (!User() || !g) return 0;
     int n = 0;
-    for (auto it = d->ItemDatas.begin(); it != d->ItemDatas.end(); ++it) {
+    auto& items = User()->GetItemDatas();
+    for (auto it = items.begin(); it != items.end(); ++it) {
         int id = it->first;
         ItemData& rec = it.value();
         ItemInfo* item = g->m_ItemConfig.GetItemInfos(id);
