@@ -42,10 +42,12 @@ void MainControl::InitCallBack() {
     UserControl* u = UserControl::Instance;
     if (!u || !u->GetSData()) return;
     if (u->m_CalcManager) u->m_CalcManager->Calc(CalcType::Init);
-    if (u->GetSData()->IsGameState == GameState::ReStartGame)
-        TipsControl::ShowNewMap();
-    else
-        TipsControl::ShowOfflineRewards();
+    if (TipsControl* tips = TipsControl::Instance) {
+        if (u->GetSData()->IsGameState == GameState::ReStartGame)
+            tips->ShowNewMap();
+        else
+            tips->ShowOfflineRewards();
+    }
     if (u->m_CalcManager) u->m_CalcManager->Calc(CalcType::Init);
     u->GetSData()->IsGameState = GameState::StartGame;
 }

@@ -188,13 +188,13 @@ bool UserControl::CheckMapView(bool showAlerts) {
     if (!m_SData || !GameConfig::Instance) return false;
     double price = GameConfig::Instance->m_NewMapCoin;
     if (m_SData->GoldenCoin < price) {
-        if (showAlerts)
-            TipsControl::ShowAlartText(Def::lc->GetText(TextType::BText121, ToolsManager::NumFormat(price)), 1.5f);
+        if (showAlerts && TipsControl::Instance)
+            TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText121, ToolsManager::NumFormat(price)), 1.5f);
         return false;
     }
     if (m_SData->MagicArrayNum < 5) return true;
     if (m_SData->MaxLayer >= 100) return true;
-    if (showAlerts) TipsControl::ShowAlartText(Def::lc->GetText(TextType::BText155), 1.5f);
+    if (showAlerts && TipsControl::Instance) TipsControl::Instance->ShowAlart(TextType::BText155, 1.5f);
     return false;
 }
 
@@ -258,6 +258,12 @@ platform::GameObject* UserControl::GetFunType(FunType type) const {
 
 bool UserControl::CheckClickDelayManager(const std::string& key, int ticks) {
     return m_ClickDelayManager ? m_ClickDelayManager->Check(key, ticks) : false;
+}
+
+ItemData* UserControl::GetItemDatas(int id) {
+    if (!m_SData) return nullptr;
+    auto it = m_SData->ItemDatas.find(id);
+    return it == m_SData->ItemDatas.end() ? nullptr : &it.value();
 }
 
 InfoState UserControl::GetFetterDatasByID(int id) const {

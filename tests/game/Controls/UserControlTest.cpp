@@ -16,7 +16,7 @@
 #include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
 #include "Controls/LoginControl.h"
-#include "Controls/TipsControl.h"
+#include "game/Controls/AlertLayer.h"
 #include "Controls/UserControl.h"
 #include "TestSupport.h"
 #include "platform/engine/Engine.h"
@@ -52,13 +52,13 @@ protected:
         platform::Application::quitRequested = false;
         ToolsJson::fullPath = dir_.string() + "/";
         platform::Time::realtimeSinceStartup = 0;
-        TipsControl::s_Alerts.clear();
 
         login_ = Engine::Get().CreateObject("LoginControl")->AddComponent<LoginControl>();
         login_->OpenID = kGuid;
         login_->UserName = "Vellumgard";
         login_->m_CheckAntiInfo->Times = kT0;
         user_ = Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
+        MakeAlertLayer();
     }
     void TearDown() override {
         Engine::Get().Reset();
@@ -261,15 +261,15 @@ TEST_F(UserControlTest, NewWorldNeedsCoinsAndFromTheSixthWorldLayerHundred) {
         Data().MaxLayer = c.layer;
         EXPECT_EQ(user_->CheckMapView(false), c.ok) << c.coins << " " << c.worlds << " " << c.layer;
     }
-    EXPECT_TRUE(TipsControl::s_Alerts.empty());
+    EXPECT_TRUE(AlertTexts().empty());
     Data().GoldenCoin = 1;
     EXPECT_FALSE(user_->CheckMapView(true));
-    EXPECT_EQ(TipsControl::s_Alerts.back(), "开启新世界需要金币达到" + ToolsManager::NumFormat(1e13));
+    EXPECT_EQ(AlertTexts().back(), "开启新世界需要金币达到" + ToolsManager::NumFormat(1e13));
     Data().GoldenCoin = 1e13;
     Data().MagicArrayNum = 5;
     Data().MaxLayer = 3;
     EXPECT_FALSE(user_->CheckMapView(true));
-    EXPECT_EQ(TipsControl::s_Alerts.back(), "开启新世界需要达到最小层数100层");
+    EXPECT_EQ(AlertTexts().back(), "开启新世界需要达到最小层数100层");
 }
 
 TEST_F(UserControlTest, NewWorldResetsTheWorldAndKeepsTheRest) {

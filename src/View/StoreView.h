@@ -1,0 +1,16 @@
+// The store tab: golden-ingot entries and chests.
+#pragma once
+
+#include "View/TabView.h"
+
+class StoreView : public TabView {
+    VG_COMPONENT(StoreView)
+public:
+    void Start() override;
+    // Shows or hides "View" (called by the tab switch).
+    void Show(bool active);
+    // "View/ButtonX": hides "View" and turns the tab button off.
+    void OnClose();
+    // Fills the panel again when "View" is shown; whether it is.
+    bool Refresh();
+};

@@ -1,0 +1,24 @@
+// The top bar: balances with their bonuses, unit counts, deepest and sealed layers, the timed
+// divine-skill lines and the tutorial banner. Every figure changes only through its refresh.
+#pragma once
+
+#include "Datas/Enums.h"
+#include "platform/engine/Component.h"
+
+class TopBarView : public platform::Component {
+    VG_COMPONENT(TopBarView)
+public:
+    // Each refresh reads the current value itself (the coin argument is not used).
+    void RefreshGoldenCoin(double val = 0);
+    void RefreshRuby();
+    void RefreshGoldenIngot();
+    void RefreshWarrior();
+    void RefreshSoldier();
+    void RefreshCall();
+    void RefreshMaxLayer();
+    void RefreshSeal();
+    // The timed divine-skill lines; after every recalculation.
+    void RefreshGridText();
+    void ShowNoviceText(TaskType taskType, bool flag);
+    void CloseNoviceText();
+};
