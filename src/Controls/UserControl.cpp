@@ -260,12 +260,6 @@ bool UserControl::CheckClickDelayManager(const std::string& key, int ticks) {
     return m_ClickDelayManager ? m_ClickDelayManager->Check(key, ticks) : false;
 }
 
-ItemData* UserControl::GetItemDatas(int id) {
-    if (!m_SData) return nullptr;
-    auto it = m_SData->ItemDatas.find(id);
-    return it == m_SData->ItemDatas.end() ? nullptr : &it.value();
-}
-
 InfoState UserControl::GetFetterDatasByID(int id) const {
     if (!m_SData) return InfoState::N;
     auto it = m_SData->FetterDatas.find(id);

@@ -70,7 +70,6 @@ public:
     void SetFunType(FunType type, platform::GameObject* obj);
     platform::GameObject* GetFunType(FunType type) const;
     bool CheckClickDelayManager(const std::string& key, int ticks);
-    ItemData* GetItemDatas(int id);              // the player's entry of an item, or nullptr
     InfoState GetFetterDatasByID(int id) const;  // N when unknown
     int GetAchievementDatasCount() const;        // achievements whose reward was claimed (T is E)
 

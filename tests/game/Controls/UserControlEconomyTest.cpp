@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Configs/GameConfig.h"
-#include "Controls/TipsControl.h"
+#include "game/Controls/AlertLayer.h"
 #include "Controls/UserControl.h"
 #include "platform/engine/Engine.h"
 
@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         Engine::Get().Reset();
         GameConfig::Instance = tables_;
-        TipsControl::s_Alerts.clear();
         user_ = Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
+        MakeAlertLayer();
         user_->m_SData = std::make_unique<SavedData>();
         user_->m_SData->CheckData();
     }
