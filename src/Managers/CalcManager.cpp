@@ -1,8 +1,10 @@
 #include "Managers/CalcManager.h"
 
 #include "Configs/GameConfig.h"
+#include "Controls/BaseControl.h"
 #include "Controls/UserControl.h"
 #include "Datas/SavedData.h"
+#include "View/TopBarView.h"
 
 namespace {
 
@@ -13,10 +15,13 @@ bool HasRecord() { return User() && User()->GetSData(); }
 
 // The shell and its bars come and go with "Main"; a recalculation may run while they are away.
 void RefreshShell() {
-    // BaseControl::Refresh() goes here once the shell lands.
+    if (BaseControl::Instance) BaseControl::Instance->Refresh();
 }
 void RefreshTopBarLines() {
-    // TopBarView::RefreshGoldenIngot() and RefreshRuby() go here once the bars land.
+    TopBarView* top = BaseControl::Instance ? BaseControl::Instance->GetTopBarView() : nullptr;
+    if (!top) return;
+    top->RefreshGoldenIngot();
+    top->RefreshRuby();
 }
 
 // The player counters the caps follow, read at the moment of the call.
