@@ -43,7 +43,6 @@ void GameFixture::SetUp() {
     platform::Input::Reset();
     platform::EventSystem::Reset();
     platform::StoreSdk::Get().Reset();
-    TipsControl::s_Alerts.clear();
     platform::Time::time = 0;
     platform::Time::deltaTime = 0;
     platform::Time::frameCount = 0;
