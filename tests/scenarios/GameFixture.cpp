@@ -9,7 +9,6 @@
 #include "Common/UtilsManager.h"
 #include "Configs/GameConfig.h"
 #include "Controls/LoginControl.h"
-#include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Datas/AppInfo.h"
 #include "Managers/CalcManager.h"
