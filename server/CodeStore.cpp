@@ -12,6 +12,7 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 constexpr size_t kMaxCodeBytes = 64;
 constexpr size_t kMaxValueChars = 32;
+constexpr int64_t kMaxGameInt = 2147483647;
 
 std::string DbError(sqlite3* db, const char* what) {
     return std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "no database");
@@ -91,14 +92,18 @@ bool CodeStore::Open(const std::string& path, std::string* error) {
             sqlite3_finalize(wal);
             if (mode != "wal") err = "could not switch the database to WAL mode";
         }
-        if (err.empty() && Exec("PRAGMA synchronous=NORMAL", &err) && Exec("PRAGMA foreign_keys=ON", &err) &&
+        if (err.empty() && Exec("PRAGMA synchronous=FULL", &err) && Exec("PRAGMA foreign_keys=ON", &err) &&
             Migrate(&err)) {
             begin_ = Prepare("BEGIN IMMEDIATE", &err);
             commit_ = begin_ ? Prepare("COMMIT", &err) : nullptr;
             rollback_ = commit_ ? Prepare("ROLLBACK", &err) : nullptr;
-            findCode_ =
-                rollback_ ? Prepare("SELECT type, reward_id, value, expires FROM codes WHERE code = ?1", &err)
-                          : nullptr;
+            findCode_ = rollback_
+                            ? Prepare(
+                                  "SELECT c.type, c.reward_id, c.value, c.expires, EXISTS (SELECT 1 FROM "
+                                  "redemptions r"
+                                  " WHERE r.open_id = ?2 AND r.code = c.code) FROM codes c WHERE c.code = ?1",
+                                  &err)
+                            : nullptr;
             insertRedemption_ =
                 findCode_
                     ? Prepare("INSERT INTO redemptions (open_id, code, redeemed_at) VALUES (?1, ?2, ?3)",
@@ -221,9 +226,12 @@ std::string CodeStore::Validate(const GiftCode& c) {
         if (cp == 0x200b) return "the code must not contain a zero-width space";
     if (c.type != "Coin" && c.type != "Item" && c.type != "GoldenIngot" && c.type != "Ruby")
         return "the type must be Coin, Item, GoldenIngot or Ruby";
+    // The game reads the id, and an item id, as a 32-bit integer.
+    if (c.id < 0 || c.id > kMaxGameInt)
+        return "the id must be an integer from 0 to " + std::to_string(kMaxGameInt);
     if (c.type == "Item") {
-        if (!IsDecimal(c.value, true) || c.value.size() > 18)
-            return "the value of an Item code must be an item id";
+        if (!IsDecimal(c.value, true) || c.value.size() > 10 || std::stoll(c.value) > kMaxGameInt)
+            return "the value of an Item code must be an item id from 1 to " + std::to_string(kMaxGameInt);
     } else if (!IsDecimal(c.value, false)) {
         return "the value must be a positive decimal number such as 100 or 2.5";
     }
@@ -295,67 +303,84 @@ std::optional<std::vector<GiftCode>> CodeStore::ListCodes(std::string* error) {
     return out;
 }
 
-RedeemResult CodeStore::RedeemLocked(const std::string& openId, const std::string& code, int64_t now,
-                                     GiftCode* reward) {
+RedeemResult CodeStore::LookupLocked(const std::string& openId, const std::string& code, int64_t now,
+                                     GiftCode* found) {
     if (!db_) return RedeemResult::Failed;
+    StmtGuard g{findCode_};
+    BindText(findCode_, 1, code);
+    BindText(findCode_, 2, openId);
+    int rc = sqlite3_step(findCode_);
+    if (rc == SQLITE_DONE) return RedeemResult::NoSuchCode;
+    if (rc != SQLITE_ROW) return RedeemResult::Failed;
+    GiftCode row;
+    row.code = code;
+    row.type = ColumnText(findCode_, 0);
+    row.id = sqlite3_column_int64(findCode_, 1);
+    row.value = ColumnText(findCode_, 2);
+    if (sqlite3_column_type(findCode_, 3) != SQLITE_NULL) row.expires = sqlite3_column_int64(findCode_, 3);
+    bool redeemed = sqlite3_column_int(findCode_, 4) != 0;
+    if (row.expires && now >= *row.expires) return RedeemResult::Expired;
+    if (redeemed) return RedeemResult::AlreadyRedeemed;
+    if (found) *found = std::move(row);
+    return RedeemResult::OK;
+}
+
+void CodeStore::InsertLocked(std::vector<PendingRedemption>& batch) {
+    for (auto& p : batch) p.result = RedeemResult::Failed;
+    if (!db_ || batch.empty()) return;
     {
         StmtGuard g{begin_};
-        if (sqlite3_step(begin_) != SQLITE_DONE) return RedeemResult::Failed;
+        if (sqlite3_step(begin_) != SQLITE_DONE) return;
     }
-    GiftCode found;
-    {
-        StmtGuard g{findCode_};
-        BindText(findCode_, 1, code);
-        int rc = sqlite3_step(findCode_);
-        if (rc == SQLITE_DONE) {
-            Rollback();
-            return RedeemResult::NoSuchCode;
-        }
-        if (rc != SQLITE_ROW) {
-            Rollback();
-            return RedeemResult::Failed;
-        }
-        found.code = code;
-        found.type = ColumnText(findCode_, 0);
-        found.id = sqlite3_column_int64(findCode_, 1);
-        found.value = ColumnText(findCode_, 2);
-        if (sqlite3_column_type(findCode_, 3) != SQLITE_NULL)
-            found.expires = sqlite3_column_int64(findCode_, 3);
-    }
-    if (found.expires && now >= *found.expires) {
-        Rollback();
-        return RedeemResult::Expired;
-    }
-    {
+    for (auto& p : batch) {
         StmtGuard g{insertRedemption_};
-        BindText(insertRedemption_, 1, openId);
-        BindText(insertRedemption_, 2, code);
-        sqlite3_bind_int64(insertRedemption_, 3, now);
+        BindText(insertRedemption_, 1, p.openId);
+        BindText(insertRedemption_, 2, p.code);
+        sqlite3_bind_int64(insertRedemption_, 3, p.now);
+        // A failed insert undoes only itself; the others stay in the transaction.
         int rc = sqlite3_step(insertRedemption_);
-        if (rc != SQLITE_DONE) {
-            Rollback();
-            return rc == SQLITE_CONSTRAINT_UNIQUE ? RedeemResult::AlreadyRedeemed : RedeemResult::Failed;
-        }
+        p.result = rc == SQLITE_DONE                ? RedeemResult::OK
+                   : rc == SQLITE_CONSTRAINT_UNIQUE ? RedeemResult::AlreadyRedeemed
+                                                    : RedeemResult::Failed;
     }
-    {
-        StmtGuard g{commit_};
-        if (sqlite3_step(commit_) != SQLITE_DONE) {
-            Rollback();
-            return RedeemResult::Failed;
-        }
+    StmtGuard g{commit_};
+    if (sqlite3_step(commit_) != SQLITE_DONE) {
+        Rollback();
+        for (auto& p : batch)
+            if (p.result == RedeemResult::OK) p.result = RedeemResult::Failed;
     }
-    if (reward) *reward = std::move(found);
-    return RedeemResult::OK;
+}
+
+RedeemResult CodeStore::Lookup(const std::string& openId, const std::string& code, int64_t now,
+                               GiftCode* found) {
+    std::lock_guard lock(mutex_);
+    RedeemResult r = LookupLocked(openId, code, now, found);
+    if (r == RedeemResult::Failed)
+        std::fprintf(stderr, "vellumgard-server: redemption lookup failed: %s\n",
+                     db_ ? sqlite3_errmsg(db_) : "no database");
+    return r;
+}
+
+void CodeStore::InsertRedemptions(std::vector<PendingRedemption>& batch) {
+    std::lock_guard lock(mutex_);
+    InsertLocked(batch);
+    for (const auto& p : batch)
+        if (p.result == RedeemResult::Failed) {
+            std::fprintf(stderr, "vellumgard-server: redemption failed: %s\n",
+                         db_ ? sqlite3_errmsg(db_) : "no database");
+            break;
+        }
 }
 
 RedeemResult CodeStore::Redeem(const std::string& openId, const std::string& code, int64_t now,
                                GiftCode* reward) {
-    std::lock_guard lock(mutex_);
-    RedeemResult r = RedeemLocked(openId, code, now, reward);
-    if (r == RedeemResult::Failed)
-        std::fprintf(stderr, "vellumgard-server: redemption failed: %s\n",
-                     db_ ? sqlite3_errmsg(db_) : "no database");
-    return r;
+    GiftCode found;
+    RedeemResult r = Lookup(openId, code, now, &found);
+    if (r != RedeemResult::OK) return r;
+    std::vector<PendingRedemption> one{{openId, code, now}};
+    InsertRedemptions(one);
+    if (one[0].result == RedeemResult::OK && reward) *reward = std::move(found);
+    return one[0].result;
 }
 
 int64_t CodeStore::CountRedemptions(const std::string& code) {

@@ -1,5 +1,7 @@
 // Gift codes and their redemptions in SQLite: one connection, every query prepared, WAL journal.
-// A redemption is one transaction whose UNIQUE(open_id, code) key rejects a second redemption.
+// A redemption is read first without a write lock; only a new one is inserted, in a transaction
+// (possibly shared with others) whose UNIQUE(open_id, code) key rejects a second redemption.
+// Commits are synchronous: once one returns, its rows are on disk.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,14 @@ struct GiftCode {
 };
 
 enum class RedeemResult { OK, NoSuchCode, AlreadyRedeemed, Expired, Failed };
+
+// One redemption to insert; result is filled by InsertRedemptions.
+struct PendingRedemption {
+    std::string openId;
+    std::string code;
+    int64_t now = 0;
+    RedeemResult result = RedeemResult::Failed;
+};
 
 class CodeStore {
 public:
@@ -46,6 +56,12 @@ public:
     std::optional<std::vector<GiftCode>> ListCodes(std::string* error);
     // On OK, reward holds the code's row.
     RedeemResult Redeem(const std::string& openId, const std::string& code, int64_t now, GiftCode* reward);
+    // The read half of Redeem, without a write lock: OK means the player may redeem the code
+    // (found holds its row) and nothing has been stored yet.
+    RedeemResult Lookup(const std::string& openId, const std::string& code, int64_t now, GiftCode* found);
+    // Inserts every redemption in one transaction: OK, AlreadyRedeemed or Failed each. An OK is
+    // only set once the transaction is committed.
+    void InsertRedemptions(std::vector<PendingRedemption>& batch);
     // Number of redemptions stored (tests and benchmarks).
     int64_t CountRedemptions(const std::string& code);
 
@@ -54,14 +70,15 @@ private:
     sqlite3_stmt* Prepare(const char* sql, std::string* error);
     bool Migrate(std::string* error);
     void Rollback();
-    RedeemResult RedeemLocked(const std::string& openId, const std::string& code, int64_t now,
-                              GiftCode* reward);
+    RedeemResult LookupLocked(const std::string& openId, const std::string& code, int64_t now,
+                              GiftCode* found);
+    void InsertLocked(std::vector<PendingRedemption>& batch);
 
     sqlite3* db_ = nullptr;
     std::mutex mutex_;
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    sqlite3_stmt* findCode_ = nullptr;
+    sqlite3_stmt* findCode_ = nullptr;  // the code's row and whether the player has redeemed it
     sqlite3_stmt* insertRedemption_ = nullptr;
 };

@@ -2,33 +2,15 @@
 // (/api/SubmitCheck.php). Both always answer HTTP 200 with a JSON object.
 #pragma once
 
-#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 
 #include "CodeStore.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
-
-// What the start-up check reports besides the server time.
-struct CheckAntiSettings {
-    int FlagAndroid = 0;
-    std::string VersionAndroid = "1.0.0";
-    std::string VersionAntiAndroid;
-    std::string UrlAndroid;
-    int FlagIos = 0;
-    std::string VersionIos;
-    std::string VersionAntiIos;
-    std::string UrlIos;
-    std::string SignInUrl;
-};
+#include "Handlers.h"
+#include "HttpListener.h"
+#include "RedeemPool.h"
 
 class GameServer {
 public:
@@ -36,8 +18,12 @@ public:
         std::string host = "127.0.0.1";
         int port = 85;  // 0 picks a free port
         std::string dbPath;
-        size_t threads = 0;         // 0: one per core, at least 4
-        size_t queueCapacity = 64;  // accepted connections waiting for a worker
+        size_t threads = 0;    // socket threads; 0: up to 4, by the cores
+        size_t dbThreads = 2;  // database readers; one writer besides
+        size_t maxConnections = 10000;
+        std::chrono::milliseconds headerTimeout{5000};
+        std::chrono::milliseconds bodyTimeout{5000};
+        std::chrono::milliseconds idleTimeout{5000};
         CheckAntiSettings checkAnti;
         // The server clock in Unix seconds (tests replace it).
         std::function<int64_t()> clock;
@@ -48,26 +34,24 @@ public:
     GameServer(const GameServer&) = delete;
     GameServer& operator=(const GameServer&) = delete;
 
-    // Opens the database, binds and starts serving on a thread of its own.
+    // Opens the database, binds and starts serving on threads of its own.
     bool Start(const Options& options, std::string* error);
-    // Stops accepting, finishes the requests in hand and closes the database. Safe to call twice.
+    // Stops accepting, finishes the redemptions in hand and closes the database. Safe to call twice.
     void Stop();
     bool Running() const;
-    int port() const { return port_; }
+    int port() const { return listener_.port(); }
+    size_t connections() const { return listener_.connections(); }
+    // A connection of its own, for tools and tests.
     CodeStore& store() { return store_; }
 
-    // The reply bodies, also used without HTTP.
-    static std::string CheckAntiReply(const CheckAntiSettings& s, int64_t now);
-    static std::string SubmitCheckReply(const std::string& ret, const GiftCode* reward);
+    // Answers one request; respond may be called on another thread.
+    void Handle(std::string_view path, std::string_view query, const HttpListener::Respond& respond);
 
 private:
-    void HandleCheckAnti(const httplib::Request& req, httplib::Response& res);
-    void HandleSubmitCheck(const httplib::Request& req, httplib::Response& res);
     int64_t Now() const;
 
     Options options_;
     CodeStore store_;
-    std::unique_ptr<httplib::Server> http_;
-    std::thread thread_;
-    int port_ = 0;
+    RedeemPool pool_;
+    HttpListener listener_;
 };

@@ -2,8 +2,10 @@
 #include "ServerCli.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <chrono>
 #include <csignal>
 #include <ctime>
@@ -15,7 +17,8 @@ struct ServeArgs {
     std::string listen = "127.0.0.1:85";
     std::string db;
     size_t threads = 0;
-    size_t queue = 64;
+    size_t dbThreads = 2;
+    size_t maxConnections = 10000;
     CheckAntiSettings checkAnti;
 };
 
@@ -24,6 +27,22 @@ namespace {
 int64_t UnixNow() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// A whole decimal integer that fits; CLI11 would clamp one that does not.
+bool ParseInt(const std::string& text, int64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && !text.empty();
+}
+
+// Every connection holds a descriptor: take all the system allows.
+void RaiseDescriptorLimit() {
+    rlimit lim{};
+    if (getrlimit(RLIMIT_NOFILE, &lim) == 0 && lim.rlim_cur < lim.rlim_max) {
+        lim.rlim_cur = lim.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &lim);
+    }
 }
 
 }  // namespace
@@ -56,7 +75,9 @@ int ServerCli::Serve(const ServeArgs& args, std::ostream& out, std::ostream& err
     }
     options.dbPath = args.db;
     options.threads = args.threads;
-    options.queueCapacity = args.queue;
+    options.dbThreads = args.dbThreads;
+    options.maxConnections = args.maxConnections;
+    RaiseDescriptorLimit();
     options.checkAnti = args.checkAnti;
 
     // Signals are taken by sigtimedwait below: block them before any server thread starts.
@@ -104,8 +125,15 @@ int ServerCli::Run(int argc, char** argv, std::ostream& out, std::ostream& err) 
     serveCmd->add_option("--listen", serve.listen, "HOST:PORT to listen on (port 0 picks a free one)")
         ->capture_default_str();
     serveCmd->add_option("--db", serve.db, "SQLite database file (created on first start)")->required();
-    serveCmd->add_option("--threads", serve.threads, "worker threads (0: one per core, at least 4)");
-    serveCmd->add_option("--queue", serve.queue, "connections waiting for a worker")->capture_default_str();
+    serveCmd->add_option("--threads", serve.threads, "socket threads (0: up to 4, by the cores)");
+    serveCmd->add_option("--db-threads", serve.dbThreads, "database reader threads")
+        ->capture_default_str()
+        ->check(CLI::Range(size_t(1), size_t(64)));
+    serveCmd
+        ->add_option("--max-connections", serve.maxConnections,
+                     "connections held at once; more are closed at once")
+        ->capture_default_str()
+        ->check(CLI::Range(size_t(1), size_t(1000000)));
     auto& ca = serve.checkAnti;
     serveCmd->add_option("--flag-android", ca.FlagAndroid, "start-up check: FlagAndroid");
     serveCmd->add_option("--version-android", ca.VersionAndroid, "start-up check: VersionAndroid")
@@ -120,17 +148,16 @@ int ServerCli::Run(int argc, char** argv, std::ostream& out, std::ostream& err) 
     serveCmd->add_option("--sign-in-url", ca.SignInUrl, "start-up check: the sign-in page");
 
     GiftCode code;
-    std::string addDb;
-    int64_t expires = 0;
+    std::string addDb, idText, expiresText;
     CLI::App* addCmd = app.add_subcommand("add-code", "add a gift code");
     addCmd->add_option("CODE", code.code, "the code players type")->required();
     addCmd->add_option("--type", code.type, "reward kind")
         ->required()
         ->check(CLI::IsMember({"Coin", "Item", "GoldenIngot", "Ruby"}));
-    addCmd->add_option("--id", code.id, "reward id (an integer)")->required();
+    addCmd->add_option("--id", idText, "reward id (an integer from 0 to 2147483647)")->required();
     addCmd->add_option("--value", code.value, "amount, or the item id for Item")->required();
     CLI::Option* expiresOpt =
-        addCmd->add_option("--expires", expires, "Unix time from which the code is expired");
+        addCmd->add_option("--expires", expiresText, "Unix time from which the code is expired");
     addCmd->add_option("--db", addDb, "SQLite database file")->required();
 
     std::string listDb;
@@ -145,6 +172,26 @@ int ServerCli::Run(int argc, char** argv, std::ostream& out, std::ostream& err) 
 
     if (serveCmd->parsed()) return Serve(serve, out, err);
 
+    if (addCmd->parsed()) {
+        if (!ParseInt(idText, code.id)) {
+            err << "vellumgard-server: --id wants an integer from 0 to 2147483647, got \"" << idText
+                << "\"\n";
+            return 1;
+        }
+        if (expiresOpt->count() > 0) {
+            int64_t expires = 0;
+            if (!ParseInt(expiresText, expires)) {
+                err << "vellumgard-server: --expires wants a Unix time in seconds, got \"" << expiresText
+                    << "\"\n";
+                return 1;
+            }
+            code.expires = expires;
+        }
+        if (std::string bad = CodeStore::Validate(code); !bad.empty()) {
+            err << "vellumgard-server: " << bad << "\n";
+            return 1;
+        }
+    }
     CodeStore store;
     std::string error;
     const std::string& db = addCmd->parsed() ? addDb : listDb;
@@ -153,7 +200,6 @@ int ServerCli::Run(int argc, char** argv, std::ostream& out, std::ostream& err) 
         return 1;
     }
     if (addCmd->parsed()) {
-        if (expiresOpt->count() > 0) code.expires = expires;
         if (!store.AddCode(code, UnixNow(), &error)) {
             err << "vellumgard-server: " << error << "\n";
             return 1;

@@ -13,6 +13,8 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "Datas/AppInfo.h"
 #include "platform/sdk/StoreSdk.h"
+#include "EmbeddedServer.h"
+#include "platform/services/DataFolderLock.h"
 #include "platform/services/Http.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/Random.h"
@@ -71,6 +73,28 @@ int main(int argc, char** argv) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     platform::Application::persistentDataPath = dataDir;
+
+    // One game per data folder; with no server configured, the game runs its own.
+    platform::DataFolderLock folderLock;
+    std::string lockError;
+    auto locked = folderLock.Acquire(dataDir, &lockError);
+    if (locked == platform::DataFolderLock::Result::Busy) {
+        std::fprintf(stderr, "already running with data folder %s\n", dataDir.c_str());
+        return 2;
+    }
+    if (locked == platform::DataFolderLock::Result::Failed)
+        std::fprintf(stderr, "cannot lock the data folder: %s\n", lockError.c_str());
+    EmbeddedServer embeddedServer;
+    if (!app.count("--server") && !s.serverUrlSet) {
+        std::string url, error;
+        if (embeddedServer.Start(dataDir, &url, &error)) {
+            s.serverUrl = url;
+            platform::Settings::Set(s);
+            AppInfo::SetServer(url);
+        } else {
+            std::fprintf(stderr, "the embedded game server did not start: %s\n", error.c_str());
+        }
+    }
     platform::Resources::root = resources;
 
     std::unique_ptr<platform::Backend> backend;

@@ -60,6 +60,7 @@ const std::vector<std::pair<std::string, Reader>>& Readers() {
             std::string url = v.get<std::string>();
             while (url.size() > 1 && url.back() == '/') url.pop_back();
             s.serverUrl = url;
+            s.serverUrlSet = true;
             return nullptr;
         });
         r.emplace_back("requestTimeLimit", [](const nlohmann::json& v, Settings& s) -> const char* {

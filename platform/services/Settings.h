@@ -12,6 +12,7 @@ namespace platform {
 class Settings {
 public:
     std::string serverUrl = "http://127.0.0.1:85";  // scheme://host:port of the game server
+    bool serverUrlSet = false;                      // serverUrl came from the file (else: embedded server)
     double requestTimeLimit = 15.0;                 // seconds an HTTP request may take in all
     std::string adAppId = "vg-ad-app-000001";
     std::string adSlotId = "vg-reward-000001";

@@ -86,6 +86,7 @@ TEST_F(ServerCliTest, AddCodeChecksItsFields) {
         {{"VIP666", "--type", "Ruby", "--id", "1", "--value", "5"}, 0},
         {{"新年快乐", "--type", "Coin", "--id", "2", "--value", "100"}, 0},
         {{"SWORD", "--type", "Item", "--id", "3", "--value", "7010041"}, 0},
+        {{"MAXID", "--type", "Item", "--id", "2147483647", "--value", "2147483647"}, 0},
         {{"HALF", "--type", "GoldenIngot", "--id", "4", "--value", "2.5", "--expires", "1999999999"}, 0},
         {{"VIP666", "--type", "Ruby", "--id", "1", "--value", "5"}, 1},  // exists already
         {{"GEM", "--type", "Gem", "--id", "1", "--value", "5"}, 2},      // refused by the parser
@@ -99,6 +100,13 @@ TEST_F(ServerCliTest, AddCodeChecksItsFields) {
         {{std::string(65, 'L'), "--type", "Coin", "--id", "1", "--value", "5"}, 1},
         {{"CTRL\t", "--type", "Coin", "--id", "1", "--value", "5"}, 1},
         {{"PAST", "--type", "Coin", "--id", "1", "--value", "5", "--expires", "0"}, 1},
+        // The game reads ids as 32-bit integers; nothing out of range is clamped and stored.
+        {{"HUGEID", "--type", "Coin", "--id", "99999999999999999999", "--value", "5"}, 1},
+        {{"BIGID", "--type", "Coin", "--id", "2147483648", "--value", "5"}, 1},
+        {{"NEGID", "--type", "Coin", "--id", "-1", "--value", "5"}, 1},
+        {{"HEXID", "--type", "Coin", "--id", "0x10", "--value", "5"}, 1},
+        {{"BIGITEM", "--type", "Item", "--id", "1", "--value", "2147483648"}, 1},
+        {{"HUGEEXP", "--type", "Coin", "--id", "1", "--value", "5", "--expires", "99999999999999999999"}, 1},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{"add-code"};
@@ -117,6 +125,7 @@ TEST_F(ServerCliTest, AddCodeChecksItsFields) {
               "VIP666\tRuby\t1\t5\tnever\t0\n"
               "新年快乐\tCoin\t2\t100\tnever\t0\n"
               "SWORD\tItem\t3\t7010041\tnever\t0\n"
+              "MAXID\tItem\t2147483647\t2147483647\tnever\t0\n"
               "HALF\tGoldenIngot\t4\t2.5\t1999999999\t0\n");
 }
 
