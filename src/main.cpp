@@ -12,6 +12,7 @@
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "Datas/AppInfo.h"
+#include "platform/sdk/AdSdk.h"
 #include "platform/sdk/StoreSdk.h"
 #include "EmbeddedServer.h"
 #include "platform/services/DataFolderLock.h"
@@ -67,6 +68,9 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < 8; ++i) *links[i] = s.qqUrls[i];
     platform::Http::SetTimeLimit(s.requestTimeLimit);
     platform::StoreSdk::Get().SetFirstResult(s.complianceResult);
+    platform::AdSdk::Outcome adMode = platform::AdSdk::Outcome::Close;  // an unknown mode keeps close
+    platform::AdSdk::ParseOutcome(s.adMode, adMode);
+    platform::AdSdk::Get().SetDefaultOutcome(adMode);
     platform::Application::openURL = [](const std::string& url) { platform::LinkOpener::Open(url); };
     if (seed >= 0) platform::Random::Seed(static_cast<uint64_t>(seed));
 

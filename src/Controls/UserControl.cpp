@@ -90,8 +90,10 @@ void UserControl::OnDestroy() {
 void UserControl::OnApplicationQuit() { SavePlyaerData("退出游戏"); }
 
 void UserControl::OnApplicationFocus(bool focus) {
-    // Losing focus drops and reloads the held video; the ad broker does that with its issue.
-    if (!focus && m_ADManager) m_ADManager->LoadIfNone();
+    // The video held may not survive the pause: drop it and load another.
+    if (focus || !m_ADManager) return;
+    m_ADManager->m_AdSdkManager->DisposeAds();
+    m_ADManager->m_AdSdkManager->LoadRewardAd();
 }
 
 void UserControl::Init(const _MyDelegateFun& callback) {
@@ -120,7 +122,7 @@ void UserControl::Init(const _MyDelegateFun& callback) {
 
 platform::Routine UserControl::LoadAdLater() {
     co_await platform::Wait(20.0f);
-    if (m_ADManager) m_ADManager->LoadIfNone();
+    if (m_ADManager && !m_ADManager->m_AdSdkManager->CheckRewardAd()) m_ADManager->m_AdSdkManager->LoadRewardAd();
 }
 
 void UserControl::CheckUpdate() {

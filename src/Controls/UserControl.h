@@ -18,6 +18,10 @@ class CalcManager;
 class ClickDelayManager;
 class NoviceManager;
 class TCManager;
+namespace platform {
+class Button;
+}
+enum class TextType : int;
 
 class UserControl : public platform::Component {
     VG_COMPONENT(UserControl)
@@ -88,9 +92,22 @@ public:
     int GetMagicArrayNum() const;
     double GetKillNum() const;
 
+    // Rewarded ads: the report of a finished video, daily limits and cool-downs per purpose,
+    // ad experience and counters (UserControlAD.cpp).
+    void SDKCallbackAD(bool success);
+    ADInfo* GetADTypeDic(ADType type);
+    void SetADTypeDic(ADType type);
+    bool CheckADDic(ADType type, platform::Button* button = nullptr, TextType textType = TextType{});  // Empty
+    void SetADCount();
+    void SetADExp(double amount);
+    int64_t GetADTimer() const { return m_SData ? m_SData->ADTimer : 0; }
+    int GetADCount() const { return m_SData ? m_SData->ADCount : 0; }
+    double GetADExp() const { return m_SData ? m_SData->ADExp : 0; }
+
 private:
     platform::Routine CalcAfter(CalcType type, float delay, int id);
     int m_CalcSeq = 0;
     platform::Routine LoadAdLater();
+    platform::Routine ReportADLater(bool success);
     bool m_SaveErrorLogged = false;
 };
