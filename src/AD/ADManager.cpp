@@ -14,7 +14,7 @@ void ADManager::Init() { m_AdSdkManager->Init(); }
 void ADManager::ShowAD(ADType type, _ADCallback callback, platform::Component* requester) {
     if (m_Playing) {
         // A report goes to the request its video was shown for.
-        TipsControl::ShowAlartText(Def::lc->GetText(TextType::BText40), 1.5f);
+        if (TipsControl::Instance) TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText40), 1.5f);
         return;
     }
     m_Call = std::move(callback);
@@ -22,7 +22,7 @@ void ADManager::ShowAD(ADType type, _ADCallback callback, platform::Component* r
     m_Requester.Reset(requester);
     m_HasRequester = requester != nullptr;
     if (!m_AdSdkManager->CheckRewardAd()) {
-        TipsControl::ShowAlartText(Def::lc->GetText(TextType::BText40), 1.5f);
+        if (TipsControl::Instance) TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText40), 1.5f);
         return;
     }
     if (LoginControl::Instance) LoginControl::Instance->AddADEvent(static_cast<int>(type), 0);

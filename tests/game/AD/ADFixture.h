@@ -16,6 +16,7 @@
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "TestSupport.h"
+#include "game/Controls/AlertLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdSdk.h"
 
@@ -41,11 +42,11 @@ protected:
         platform::Application::persistentDataPath = scratch_.path();
         ToolsJson::fullPath = scratch_.path() + "/";
         platform::Time::realtimeSinceStartup = 0;
-        TipsControl::s_Alerts.clear();
         login_ = platform::Engine::Get().CreateObject("LoginControl")->AddComponent<LoginControl>();
         login_->OpenID = "Android_0123456789abcdef0123456789abcdef";
         login_->m_CheckAntiInfo->Times = kT0;
         user_ = platform::Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
+        MakeAlertLayer();
         user_->Init(nullptr);
     }
     void TearDown() override {

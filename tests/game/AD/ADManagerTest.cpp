@@ -77,7 +77,7 @@ TEST_F(ADManagerTest, WithoutAVideoTheLoadingAlertAndNoCallback) {
     Seconds(2);
     ASSERT_FALSE(Adapter().CheckRewardAd());
     Ads().ShowAD(ADType::Store1, Recorder(), nullptr);
-    EXPECT_EQ(TipsControl::s_Alerts, std::vector<std::string>{"广告加载中，请稍后尝试！"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"广告加载中，请稍后尝试！"});
     EXPECT_EQ(Ads().m_Type, ADType::Store1);  // the refused request stays until the next one
     Seconds(10);
     EXPECT_TRUE(answers.empty());
@@ -90,7 +90,7 @@ TEST_F(ADManagerTest, ARequestWhileAVideoPlaysIsRefusedAndTheReportGoesToTheFirs
     Ads().ShowAD(ADType::Bonus, Recorder(), nullptr);
     Seconds(1);
     Ads().ShowAD(ADType::NewWorld, [&](CallbackType r, ADType t) { second.push_back({r, t, 0}); }, nullptr);
-    EXPECT_EQ(TipsControl::s_Alerts, std::vector<std::string>{Def::lc->GetText(TextType::BText40)});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{Def::lc->GetText(TextType::BText40)});
     EXPECT_EQ(Ads().m_Type, ADType::Bonus);
     Seconds(6);
     ASSERT_EQ(answers.size(), 1u);
