@@ -15,7 +15,10 @@ VG_REGISTER_COMPONENT(BoxCollider2D);
 
 const std::vector<BoxCollider2D*>& BoxCollider2D::All() { return LiveList<BoxCollider2D>::All(); }
 
-void BoxCollider2D::OnEnable() { LiveList<BoxCollider2D>::Add(this); }
+void BoxCollider2D::OnEnable() {
+    LiveList<BoxCollider2D>::Add(this);
+    sweepValid_ = false;
+}
 void BoxCollider2D::OnDisable() {
     LiveList<BoxCollider2D>::Remove(this);
     Physics2D::Forget(this);

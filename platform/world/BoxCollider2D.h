@@ -29,6 +29,12 @@ public:
     void OnDestroy() override;
     void ReadLayout(const nlohmann::json& p) override;
     nlohmann::json WriteLayout() const override;
+
+    // engine-internal: where the trigger step last tested this collider of a body (box centre x)
+    // and under which parent its body stood then; the next test sweeps from there.
+    float sweepX_ = 0;
+    bool sweepValid_ = false;
+    Handle<GameObject> sweepParent_;
 };
 
 }  // namespace platform

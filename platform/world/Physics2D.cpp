@@ -8,6 +8,7 @@
 #include "platform/engine/Component.h"
 #include "platform/ui/UiTree.h"
 #include "platform/world/BoxCollider2D.h"
+#include "platform/world/Rigidbody2D.h"
 
 namespace platform {
 
@@ -51,8 +52,21 @@ void Physics2D::Step() {
     std::vector<Rect> boxes(all.size());
     std::vector<const void*> bodies(all.size());
     for (size_t i = 0; i < all.size(); ++i) {
-        boxes[i] = all[i]->WorldBox();
-        bodies[i] = all[i]->attachedRigidbody();
+        BoxCollider2D* c = all[i];
+        boxes[i] = c->WorldBox();
+        Rigidbody2D* body = c->attachedRigidbody();
+        bodies[i] = body;
+        if (!body) continue;
+        GameObject* parent = body->gameObject()->parent();
+        float x = boxes[i].center().x;
+        if (c->sweepValid_ && c->sweepParent_.get() == parent) {
+            float dx = c->sweepX_ - x;
+            if (dx < 0) boxes[i].x += dx;
+            boxes[i].width += dx < 0 ? -dx : dx;
+        }
+        c->sweepX_ = x;
+        c->sweepValid_ = true;
+        c->sweepParent_.Reset(parent);
     }
     std::set<Pair> now;
     for (size_t i = 0; i < all.size(); ++i) {
