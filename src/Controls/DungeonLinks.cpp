@@ -1,17 +1,21 @@
 #include "Controls/DungeonLinks.h"
 
 #include "Controls/AudioSourceControl.h"
+#include "Controls/BaseControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Datas/Attributes.h"
 #include "Datas/Unit.h"
 #include "Managers/CalcManager.h"
 #include "Managers/NoviceManager.h"
+#include "View/TopBarView.h"
 
 namespace DungeonLinks {
 
 namespace {
 SavedData* Data() { return UserControl::Instance ? UserControl::Instance->GetSData() : nullptr; }
+CalcManager* Calc() { return UserControl::Instance ? UserControl::Instance->GetCalcManager() : nullptr; }
+TopBarView* TopBar() { return BaseControl::Instance ? BaseControl::Instance->GetTopBarView() : nullptr; }
 }  // namespace
 
 int MaxLayer() { return Data() ? Data()->MaxLayer : 0; }
@@ -30,23 +34,19 @@ int GetBraveMan() { return 1010000; }
 
 double GetDropCoins(const Unit&) { return 0; }
 
-double GetItemValue(EffectType type) {
-    CalcManager* c = UserControl::Instance ? UserControl::Instance->GetCalcManager() : nullptr;
-    return c ? c->GetItemValue(type) : CalcManager::EmptyValue(type);
+double GetItemValue(EffectType type) { return Calc() ? Calc()->GetItemValue(type) : CalcManager::EmptyValue(type); }
+
+Attributes* GetHeroAttributes(int heroid) { return Calc() ? Calc()->GetHeroAttributes(heroid) : nullptr; }
+
+bool OwnsHero(int heroid) { return Data() && UserControl::Instance->GetHeroDatas(heroid); }
+
+int GetMaxWarrior() { return Calc() ? static_cast<int>(Calc()->GetDivineSkillValue(2010001)) : 0; }
+
+int GetMaxSoldier() { return Calc() ? static_cast<int>(Calc()->GetDivineSkillValue(2010008)) : 0; }
+
+void ShowAlert(const std::string& text, float seconds) {
+    if (TipsControl::Instance) TipsControl::Instance->ShowAlart(text, seconds);
 }
-
-Attributes* GetHeroAttributes(int heroid) {
-    CalcManager* c = UserControl::Instance ? UserControl::Instance->GetCalcManager() : nullptr;
-    return c ? c->GetHeroAttributes(heroid) : nullptr;
-}
-
-bool OwnsHero(int heroid) { return Data() && Data()->HeroDatas.count(heroid); }
-
-int GetMaxWarrior() { return 0; }
-
-int GetMaxSoldier() { return 0; }
-
-void ShowAlert(const std::string& text, float seconds) { TipsControl::ShowAlartText(text, seconds); }
 
 void PlaySound(AudioClipType type) {
     if (AudioSourceControl::Instance) AudioSourceControl::Instance->Play(type);
@@ -61,12 +61,20 @@ void TCEnterLayer(int) {}
 
 void CheckBuff(int) {}
 
-void RefreshSeal() {}
+void RefreshSeal() {
+    if (TopBar()) TopBar()->RefreshSeal();
+}
 
-void RefreshWarrior() {}
+void RefreshWarrior() {
+    if (TopBar()) TopBar()->RefreshWarrior();
+}
 
-void RefreshSoldier() {}
+void RefreshSoldier() {
+    if (TopBar()) TopBar()->RefreshSoldier();
+}
 
-void RefreshCall() {}
+void RefreshCall() {
+    if (TopBar()) TopBar()->RefreshCall();
+}
 
 }  // namespace DungeonLinks

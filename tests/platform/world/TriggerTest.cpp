@@ -46,8 +46,8 @@ TEST_F(TriggerTest, NewOverlapsReportOnceToBothAndAgainAfterParting) {
     EXPECT_EQ(g_hits, (std::vector<std::string>{"Monster0<Hero:Player", "Hero<Monster0:Monster"}));
     Tick(5);
     EXPECT_EQ(g_hits.size(), 2u);  // still overlapping: nothing new
-    hero->localPosition.x = 3;     // apart
-    Tick();
+    hero->localPosition.x = 3;     // apart once the frame's swept path has left the monster
+    Tick(2);
     hero->localPosition.x = 4.6f;  // together again
     Tick();
     EXPECT_EQ(g_hits.size(), 4u);
