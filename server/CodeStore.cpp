@@ -328,10 +328,14 @@ RedeemResult CodeStore::LookupLocked(const std::string& openId, const std::strin
 void CodeStore::InsertLocked(std::vector<PendingRedemption>& batch) {
     for (auto& p : batch) p.result = RedeemResult::Failed;
     if (!db_ || batch.empty()) return;
+    auto logFailure = [this] {
+        std::fprintf(stderr, "vellumgard-server: redemption failed: %s\n", sqlite3_errmsg(db_));
+    };
     {
         StmtGuard g{begin_};
-        if (sqlite3_step(begin_) != SQLITE_DONE) return;
+        if (sqlite3_step(begin_) != SQLITE_DONE) return logFailure();
     }
+    bool logged = false;
     for (auto& p : batch) {
         StmtGuard g{insertRedemption_};
         BindText(insertRedemption_, 1, p.openId);
@@ -342,9 +346,14 @@ void CodeStore::InsertLocked(std::vector<PendingRedemption>& batch) {
         p.result = rc == SQLITE_DONE                ? RedeemResult::OK
                    : rc == SQLITE_CONSTRAINT_UNIQUE ? RedeemResult::AlreadyRedeemed
                                                     : RedeemResult::Failed;
+        if (p.result == RedeemResult::Failed && !logged) {
+            logFailure();
+            logged = true;
+        }
     }
     StmtGuard g{commit_};
     if (sqlite3_step(commit_) != SQLITE_DONE) {
+        logFailure();
         Rollback();
         for (auto& p : batch)
             if (p.result == RedeemResult::OK) p.result = RedeemResult::Failed;
@@ -364,12 +373,6 @@ RedeemResult CodeStore::Lookup(const std::string& openId, const std::string& cod
 void CodeStore::InsertRedemptions(std::vector<PendingRedemption>& batch) {
     std::lock_guard lock(mutex_);
     InsertLocked(batch);
-    for (const auto& p : batch)
-        if (p.result == RedeemResult::Failed) {
-            std::fprintf(stderr, "vellumgard-server: redemption failed: %s\n",
-                         db_ ? sqlite3_errmsg(db_) : "no database");
-            break;
-        }
 }
 
 RedeemResult CodeStore::Redeem(const std::string& openId, const std::string& code, int64_t now,

@@ -94,6 +94,7 @@ void RedeemPool::WriteLoop() {
         rows.clear();
         for (const Job& j : group) rows.push_back({j.openId, j.code, j.now});
         writerStore_.InsertRedemptions(rows);
+        ++groups_;
         for (size_t i = 0; i < group.size(); ++i)
             group[i].done(rows[i].result, rows[i].result == RedeemResult::OK ? &group[i].found : nullptr);
         group.clear();

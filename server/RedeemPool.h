@@ -4,6 +4,7 @@
 // arrived meanwhile. A caller hears OK only after its row is committed.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -38,6 +39,8 @@ public:
     void Stop();
     // False when the queue is full or the pool is stopped: done is not called then.
     bool Submit(std::string openId, std::string code, int64_t now, Done done);
+    // Transactions the writer has run (tests and benchmarks).
+    size_t groups() const { return groups_.load(); }
 
 private:
     struct Job {
@@ -61,6 +64,7 @@ private:
     std::deque<Job> reads_;
     std::vector<Job> writes_;
     size_t readersLeft_ = 0;
+    std::atomic<size_t> groups_{0};
     bool stopping_ = false;
     bool running_ = false;
 };

@@ -70,6 +70,53 @@ std::string ReadAll(int fd, milliseconds limit, bool* closed) {
 
 const char kCheckAnti[] = "GET /api/CheckAnti.php?b=1.0.0 HTTP/1.1\r\nHost: x\r\n\r\n";
 
+#ifdef VG_SERVER_BIN
+// vellumgard-server serve in a child process on a free loopback port.
+struct ServerProcess {
+    pid_t pid = -1;
+    int port = 0;
+    FILE* out = nullptr;
+
+    bool Start(const std::vector<std::string>& extra) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        pid = fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            dup2(fds[1], STDOUT_FILENO);
+            close(fds[0]);
+            std::vector<std::string> args{VG_SERVER_BIN, "serve", "--listen", "127.0.0.1:0"};
+            args.insert(args.end(), extra.begin(), extra.end());
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            execv(VG_SERVER_BIN, argv.data());
+            _exit(127);
+        }
+        close(fds[1]);
+        out = fdopen(fds[0], "r");
+        char line[256] = {};
+        if (out && fgets(line, sizeof line, out)) {
+            std::string l(line);
+            size_t colon = l.rfind(':');
+            if (colon != std::string::npos) port = std::atoi(l.c_str() + colon + 1);
+        }
+        return port > 0;
+    }
+    void Kill(int sig) {
+        if (pid > 0) {
+            kill(pid, sig);
+            waitpid(pid, nullptr, 0);
+        }
+        pid = -1;
+    }
+    ~ServerProcess() {
+        Kill(SIGKILL);
+        if (out) fclose(out);
+    }
+};
+#endif
+
 class ListenerTest : public ::testing::Test {
 protected:
     void Start() {
@@ -182,38 +229,15 @@ TEST(ListenerLimit, SurplusConnectionsAreRefusedAndTheServerGoesOn) {
     if (lim.rlim_cur < kLimit + 200) GTEST_SKIP() << "descriptor limit " << lim.rlim_cur;
 
     ScratchDir dir("vg-limit");
-    int pipeFds[2];
-    ASSERT_EQ(pipe(pipeFds), 0);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        std::string db = dir.path() + "/codes.db";
-        execl(VG_SERVER_BIN, VG_SERVER_BIN, "serve", "--listen", "127.0.0.1:0", "--db", db.c_str(),
-              "--max-connections", std::to_string(kLimit).c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    FILE* in = fdopen(pipeFds[0], "r");
-    char line[256] = {};
-    int port = 0;
-    if (fgets(line, sizeof line, in)) {
-        std::string l(line);
-        size_t colon = l.rfind(':');
-        if (colon != std::string::npos) port = std::atoi(l.c_str() + colon + 1);
-    }
+    ServerProcess server;
+    ASSERT_TRUE(server.Start({"--db", dir.path() + "/codes.db", "--max-connections", std::to_string(kLimit)}))
+        << "the server did not say where it listens";
+    const int port = server.port;
     std::vector<int> fds;
     auto cleanup = [&] {
         for (int fd : fds) close(fd);
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        fclose(in);
+        server.Kill(SIGTERM);
     };
-    if (port == 0) {
-        cleanup();
-        FAIL() << "the server did not say where it listens";
-    }
 
     // Connections past the limit are closed at once; the ones held see nothing.
     int refused = 0;
@@ -254,6 +278,55 @@ TEST(ListenerLimit, SurplusConnectionsAreRefusedAndTheServerGoesOn) {
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(reply.rfind("HTTP/1.1 200", 0), 0u) << reply;
     EXPECT_EQ(freshReply.rfind("HTTP/1.1 200", 0), 0u) << freshReply;
+}
+
+// Killed in the middle of a storm of redemptions: every player who heard "OK" has the row.
+TEST(ListenerCrash, EveryOkIsStoredWhenTheServerIsKilled) {
+    ScratchDir dir("vg-crash");
+    const std::string db = dir.path() + "/codes.db";
+    {
+        CodeStore store;
+        std::string err;
+        ASSERT_TRUE(store.Open(db, &err)) << err;
+        ASSERT_TRUE(store.AddCode({"GOOD", "Coin", 1, "10", std::nullopt}, 0, &err)) << err;
+    }
+    ServerProcess server;
+    ASSERT_TRUE(server.Start({"--db", db}));
+    constexpr int kClients = 8;
+    std::vector<std::vector<int>> okPlayers(kClients);
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> clients;
+    for (int c = 0; c < kClients; ++c)
+        clients.emplace_back([&, c] {
+            httplib::Client cli("127.0.0.1", server.port);
+            cli.set_keep_alive(true);
+            for (int i = 0; !stop; ++i) {
+                int player = i * kClients + c;
+                auto res =
+                    cli.Get(("/api/SubmitCheck.php?o=submit_check&id=p" + std::to_string(player) + "&v=GOOD")
+                                .c_str());
+                if (!res) break;
+                if (res->body.find("\"ret\":\"OK\"") != std::string::npos) okPlayers[c].push_back(player);
+            }
+        });
+    std::this_thread::sleep_for(milliseconds(300));
+    server.Kill(SIGKILL);
+    stop = true;
+    for (auto& t : clients) t.join();
+
+    CodeStore store;
+    std::string err;
+    ASSERT_TRUE(store.Open(db, &err)) << err;
+    size_t oks = 0;
+    for (auto& list : okPlayers)
+        for (int player : list) {
+            ++oks;
+            EXPECT_EQ(store.Lookup("p" + std::to_string(player), "GOOD", 0, nullptr),
+                      RedeemResult::AlreadyRedeemed)
+                << "player " << player << " heard OK but has no row";
+        }
+    EXPECT_GT(oks, 0u);
+    EXPECT_GE(store.CountRedemptions("GOOD"), static_cast<int64_t>(oks));
 }
 #endif
 
