@@ -4,7 +4,7 @@
 
 bool ClickDelayManager::Check(const std::string& key, int ticks) {
     if (m_Dic.count(key)) {
-        if (TipsControl::Instance) TipsControl::Instance->ShowAlart("操作过于频繁请稍后再试", 1.5f);
+        if (TipsControl::Instance) TipsControl::Instance->ShowAlart(TextType::BText102, 1.5f);
         return true;
     }
     m_Dic[key].timer = ticks;

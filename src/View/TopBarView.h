@@ -4,6 +4,7 @@
 
 #include "Datas/Enums.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Handle.h"
 
 class TopBarView : public platform::Component {
     VG_COMPONENT(TopBarView)
@@ -19,6 +20,10 @@ public:
     void RefreshSeal();
     // The timed divine-skill lines; after every recalculation.
     void RefreshGridText();
+
+    // The tutorial banner: the child "NoviceText" with "Name", "Desc", "Icon" and "Button".
+    platform::Handle<platform::GameObject> m_NoviceText;
+    // Shows the step's banner; its button claims the step and can be pressed only when flag.
     void ShowNoviceText(TaskType taskType, bool flag);
     void CloseNoviceText();
 };
