@@ -62,14 +62,15 @@ protected:
         platform::Resources::root = oldRoot_;
     }
 
-    // The layout's objects without MainControl; edit may change the tree first. The three
-    // controls are then activated as the scene does once the save is loaded.
+    // The layout's three canvases; edit may change the tree first. The three controls are then
+    // activated as the scene does once the save is loaded.
     void BuildMain(const std::function<void(nlohmann::json&)>& edit = {}) {
         nlohmann::json scene;
         ASSERT_TRUE(platform::Layouts::LoadFile(VG_SOURCE_DIR "/resources/Scenes/Main.json", scene));
         if (edit) edit(scene);
         for (auto& o : scene["objects"])
-            if (o.value("name", "") != "MainControl") platform::Layouts::Build(o, nullptr);
+            if (o["name"] == "Canvas" || o["name"] == "PopupCanvas" || o["name"] == "TipsCanvas")
+                platform::Layouts::Build(o, nullptr);
         for (const char* p : {"Canvas/BaseControl", "PopupCanvas/UIControl", "TipsCanvas/TipsControl"}) {
             GameObject* c = Engine::Get().Find(p);
             ASSERT_NE(c, nullptr) << p;
@@ -186,7 +187,11 @@ TEST_F(MainFrameTest, SwitchHidesTheOthersInRegistrationOrderThenShowsTheTarget)
 
 TEST_F(MainFrameTest, MissingTabsButtonsAndDotsAreSkipped) {
     BuildMain([](nlohmann::json& scene) {
-        auto& base = scene["objects"][1]["children"][0]["children"];
+        nlohmann::json* canvas = nullptr;
+        for (auto& o : scene["objects"])
+            if (o["name"] == "Canvas") canvas = &o;
+        ASSERT_NE(canvas, nullptr);
+        auto& base = (*canvas)["children"][0]["children"];
         for (auto it = base.begin(); it != base.end();)
             it = (*it)["name"] == "HeroView" || (*it)["name"] == "TopBarView" ? base.erase(it) : it + 1;
         for (auto& o : base)
