@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <tsl/ordered_map.h>
+#include <vector>
 
 #include "Datas/CallBacks.h"
 #include "Datas/Enums.h"
@@ -22,6 +23,7 @@ namespace platform {
 class Button;
 }
 enum class TextType : int;
+class Unit;
 
 class UserControl : public platform::Component {
     VG_COMPONENT(UserControl)
@@ -91,6 +93,61 @@ public:
     double GetRuby() const;
     int GetMagicArrayNum() const;
     double GetKillNum() const;
+    double GetGoldenCoin() const;
+    double GetHistoryCoin() const;
+    int GetGameTimer() const;
+    int GetMagicArrayTimer() const;
+    int GetHistoryMaxLayer() const;
+    int GetHeroSkill(int heroid, int skillid) const;  // 0 when the hero or the skill is absent
+    int GetItemDatasCount() const;                    // items with level > 0
+
+    // --- Currencies, rewards, chests, bonds, daily counters (UserControlEconomy.cpp) ---
+    // Gains act only on a finite amount > 0 against a finite balance.
+    void AddGoldenCoin2(double amount, bool toast);
+    void AddGoldenIngot2(int amount, bool toast);
+    void AddRuby2(int amount, bool toast);
+    void AddPearl(int amount, bool toast);
+    // Spends answer whether the amount was paid.
+    bool ReduceGoldenCoin2(double amount);
+    bool ReduceGoldenIngot2(int amount);
+    bool ReduceRuby2(int amount);
+    bool ReducePearl(int amount);
+    bool ReceiveRewards(RewardType type, double rewardLv, double value, ADType adType, bool toast);
+    bool AddItem(int itemid, int levels);
+    void AddChest(int itemid, bool toast);
+    bool ReduceChest();
+    int GetChest() const;  // 0 when the queue is empty
+    int GetChestCount() const;
+    InfoState FunctionUnlockedFetter(int id);
+    bool SetFetterDatasByID(int id);
+    int GetFetterDatasUlockCount() const;
+    tsl::ordered_map<int, AchievementData>* GetAchievementDatasByType(UnlockType type);
+    AchievementData* GetAchievementDatasByID(UnlockType type, int id);
+    int GetBonusDay() const;
+    void SetBonusDay(int day);
+    int GetBonusCount() const;
+    void SetBonusCount();
+    int64_t GetBonusTimer() const;
+    void SetBonusTimer(int64_t seconds);
+    int GetPaperDay() const;
+    void SetPaperDay(int day);
+    int GetSignDay() const;
+    void SetSignDay(int day);
+
+    // --- Kill pay, chest drops and progress (UserControlDrops.cpp) ---
+    double GetDropCoins(const Unit& unit);
+    void GetDropItem(int layerNum, std::vector<int>& items);
+    int OpenItem(int layerNum);  // 0 = the deepest layer of this world; answers 0 for none
+    float GetItemPoint(float fraction, int layerNum);
+    bool GetLayerChest(int layer) const;
+    void SetLayerChest(int layer);
+    int AddMaxLayer(int value);
+    int GetSealNum() const;
+    int GetBraveMan();
+    int GetAutoMan();
+    int GetMaxWarrior();
+    int GetMaxSoldier();
+    void SetPlayerExp(double exp);
 
     // Rewarded ads: the report of a finished video, daily limits and cool-downs per purpose,
     // ad experience and counters (UserControlAD.cpp).
