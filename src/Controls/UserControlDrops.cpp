@@ -5,10 +5,12 @@
 
 #include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
+#include "Controls/BaseControl.h"
 #include "Controls/UserControl.h"
 #include "Controls/UserControlDropTable.h"
 #include "Datas/Unit.h"
 #include "Managers/CalcManager.h"
+#include "View/TopBarView.h"
 
 namespace {
 
@@ -24,8 +26,11 @@ int WholeCap(double v) {
     return v >= INT_MAX ? INT_MAX : static_cast<int>(v);
 }
 
-// The top bar's layer text; nothing to refresh until the bar is on screen.
-void RefreshMaxLayer() {}
+// The top bar comes and goes with "Main".
+void RefreshMaxLayer() {
+    TopBarView* top = BaseControl::Instance ? BaseControl::Instance->GetTopBarView() : nullptr;
+    if (top) top->RefreshMaxLayer();
+}
 
 constexpr int kHeroTap1 = 1000001;
 constexpr int kHeroTap2 = 1000002;

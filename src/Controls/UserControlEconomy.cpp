@@ -7,9 +7,12 @@
 #include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
 #include "Controls/AudioSourceControl.h"
+#include "Controls/BaseControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Datas/Def.h"
+#include "View/LiftBarView.h"
+#include "View/TopBarView.h"
 
 namespace {
 
@@ -48,16 +51,30 @@ std::string ShortDecimal(double v) {
     return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
 }
 
-void Alert(const std::string& text) { TipsControl::ShowAlartText(text, 1.5f); }
-
-// The reward toasts and the bar refreshes are drawn by the alert layer and the bars; until they
-// are on screen these calls have nothing to refresh.
-void CurrencyToast(RewardType, double) {}
-void ItemToast(const ItemInfo&, int) {}
-void RefreshGoldenCoin() {}
-void RefreshGoldenIngot() {}
-void RefreshRuby() {}
-void RefreshChest() {}
+// The alert layer and the bars come and go with "Main"; the record changes also while they are away.
+void Alert(const std::string& text) {
+    if (TipsControl::Instance) TipsControl::Instance->ShowAlart(text, 1.5f);
+}
+void CurrencyToast(RewardType type, double val) {
+    if (TipsControl::Instance) TipsControl::Instance->ShowCurrencyInfo(type, val);
+}
+void ItemToast(const ItemInfo& row, int lv) {
+    if (TipsControl::Instance) TipsControl::Instance->ShowItemInfo(row, lv);
+}
+TopBarView* TopBar() { return BaseControl::Instance ? BaseControl::Instance->GetTopBarView() : nullptr; }
+void RefreshGoldenCoin() {
+    if (TopBarView* top = TopBar()) top->RefreshGoldenCoin();
+}
+void RefreshGoldenIngot() {
+    if (TopBarView* top = TopBar()) top->RefreshGoldenIngot();
+}
+void RefreshRuby() {
+    if (TopBarView* top = TopBar()) top->RefreshRuby();
+}
+void RefreshChest() {
+    LiftBarView* left = BaseControl::Instance ? BaseControl::Instance->GetLiftBarView() : nullptr;
+    if (left) left->RefreshChest();
+}
 
 ItemInfo* ItemRow(int id) { return GameConfig::Instance ? GameConfig::Instance->m_ItemConfig.GetItemInfos(id) : nullptr; }
 

@@ -10,8 +10,11 @@
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Managers/CalcManager.h"
+#include "game/Controls/AlertLayer.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Layouts.h"
 #include "platform/services/Random.h"
+#include "platform/ui/Text.h"
 
 using platform::Engine;
 
@@ -19,6 +22,56 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The alert layer of "Main" as its layout has it, templates and all.
+TipsControl* MakeMainAlertLayer() {
+    nlohmann::json scene;
+    if (!platform::Layouts::LoadFile(VG_SOURCE_DIR "/resources/Scenes/Main.json", scene)) return nullptr;
+    std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& n) -> const nlohmann::json* {
+        if (n.is_object() && n.value("name", "") == "TipsControl") return &n;
+        for (const char* key : {"children", "objects"})
+            if (n.is_object() && n.contains(key))
+                for (const auto& c : n[key])
+                    if (const nlohmann::json* f = find(c)) return f;
+        if (n.is_array())
+            for (const auto& c : n)
+                if (const nlohmann::json* f = find(c)) return f;
+        return nullptr;
+    };
+    const nlohmann::json* node = find(scene);
+    if (!node) return nullptr;
+    nlohmann::json tree = *node;
+    tree["active"] = true;
+    platform::GameObject* go = platform::Layouts::Build(tree, nullptr);
+    return go ? go->GetComponent<TipsControl>() : nullptr;
+}
+
+std::string TextAt(platform::GameObject* go, const char* path) {
+    platform::GameObject* t = go ? go->Find(path) : nullptr;
+    platform::Text* text = t ? t->GetComponent<platform::Text>() : nullptr;
+    return text ? text->text : "<none>";
+}
+
+// The toasts up now, oldest first: "Name Desc" for currencies, the level line for items.
+std::vector<std::string> ToastTexts() {
+    std::vector<std::string> out;
+    if (!TipsControl::Instance) return out;
+    for (const auto& c : TipsControl::Instance->gameObject()->children()) {
+        if (c->IsBeingDestroyed()) continue;
+        if (c->name == "CurrencyInfo(Clone)")
+            out.push_back(TextAt(c.get(), "View/Name") + " " + TextAt(c.get(), "View/Desc"));
+        else if (c->name == "ItemInfo(Clone)")
+            out.push_back(TextAt(c.get(), "View/Item/Lv/Text"));
+    }
+    return out;
+}
+
+// Takes every alert and toast down at once.
+void ClearTips() {
+    if (!TipsControl::Instance) return;
+    for (const auto& c : TipsControl::Instance->gameObject()->children())
+        if (c->name.ends_with("(Clone)")) Engine::Get().Destroy(c.get());
+}
 
 class EconomyTest : public ::testing::Test {
 protected:
@@ -36,10 +89,10 @@ protected:
         GameConfig::Instance = tables_;
         tables_->m_ItemConfig.m_ItemPoints.clear();
         platform::Time::realtimeSinceStartup = 0;
-        TipsControl::s_Alerts.clear();
         random_ = std::make_shared<platform::ScriptedRandom>();
         platform::Random::SetSource(random_);
         user_ = Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
+        ASSERT_NE(MakeMainAlertLayer(), nullptr);
         user_->m_SData = std::make_unique<SavedData>();
         user_->m_SData->CheckData();
         user_->m_CalcManager = std::make_unique<CalcManager>();
@@ -51,7 +104,7 @@ protected:
     }
 
     SavedData& Data() { return *user_->GetSData(); }
-    std::vector<std::string>& Alerts() { return TipsControl::s_Alerts; }
+    std::vector<std::string> Alerts() { return AlertTexts(); }
 
     static inline GameConfig* tables_ = nullptr;
     std::shared_ptr<platform::ScriptedRandom> random_;
@@ -166,9 +219,20 @@ TEST_F(EconomyTest, GainsCountTheirTotalsAndAlertWithoutToast) {
     EXPECT_EQ(Alerts()[0], "恭喜您获得金砖:5");
     EXPECT_NE(user_->m_PendingCalc, 0);  // ReGoldenIngot follows 0.1 s later
 
+    EXPECT_TRUE(ToastTexts().empty());
+
     user_->AddGoldenIngot2(5, true);  // the toast instead of the alert
     EXPECT_EQ(Alerts().size(), 1u);
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{"金砖 获得数量 5个"});
     EXPECT_EQ(Data().GoldenIngot, 10);
+
+    ClearTips();
+    user_->AddGoldenCoin2(2.5, true);
+    user_->AddRuby2(2, true);
+    user_->AddPearl(1, true);
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"金币 获得数量 2.5个", "红宝石 获得数量 2个", "珍珠 获得数量 1个"}));
+    EXPECT_TRUE(Alerts().empty());
+    ClearTips();
 
     user_->AddRuby2(1500, false);
     user_->AddPearl(3, false);
@@ -180,6 +244,7 @@ TEST_F(EconomyTest, GainsCountTheirTotalsAndAlertWithoutToast) {
     ASSERT_EQ(Alerts().size(), 3u);
     EXPECT_EQ(Alerts()[1], "恭喜您获得红宝石:1.50K");
     EXPECT_EQ(Alerts()[2], "恭喜您获得珍珠:3");
+    EXPECT_TRUE(ToastTexts().empty());
 }
 
 TEST_F(EconomyTest, SpendsPayTheExactBalanceAndRefuseOneMore) {
@@ -197,7 +262,7 @@ TEST_F(EconomyTest, SpendsPayTheExactBalanceAndRefuseOneMore) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Alerts().clear();
+        ClearTips();
         user_->m_PendingCalc = 0;
         *c.balance = 7;
         EXPECT_FALSE((user_->*c.reduce)(8));
@@ -215,7 +280,7 @@ TEST_F(EconomyTest, SpendsPayTheExactBalanceAndRefuseOneMore) {
     EXPECT_EQ(Data().HGoldenIngot + Data().RGoldenIngot + Data().HRuby + Data().RRuby + Data().HPearl, 0.0);
 
     Data().GoldenCoin = 12.5;
-    Alerts().clear();
+    ClearTips();
     EXPECT_FALSE(user_->ReduceGoldenCoin2(12.6));
     for (double bad : {0.0, -1.0, kNaN, kInf}) EXPECT_FALSE(user_->ReduceGoldenCoin2(bad)) << bad;
     EXPECT_TRUE(Alerts().empty());  // coins refuse silently
@@ -238,7 +303,7 @@ TEST_F(EconomyTest, ReceiveRewards) {
     EXPECT_EQ(Data().Ruby, 4);
 
     // Amounts that grant nothing answer false.
-    Alerts().clear();
+    ClearTips();
     for (RewardType t : {RewardType::GI, RewardType::R, RewardType::C, RewardType::I}) {
         for (double bad : {0.0, 0.9, -3.0, kNaN, kInf, 3e9}) {
             EXPECT_FALSE(user_->ReceiveRewards(t, 0, bad, ADType::Empty, false)) << ToString(t) << " " << bad;
@@ -263,8 +328,10 @@ TEST_F(EconomyTest, ItemRewardRaisesLevelsUpToTheMaximum) {
     item.l = 3;
     EXPECT_TRUE(user_->ReceiveRewards(RewardType::I, 0, 7010000, ADType::Achievement, true));
     EXPECT_EQ(item.l, 4);
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{"Lv.3+1"});  // the level gained, not the two asked
     EXPECT_TRUE(user_->ReceiveRewards(RewardType::I, 0, 7010000, ADType::Empty, true));  // maxed: still true
     EXPECT_EQ(item.l, 4);
+    EXPECT_EQ(ToastTexts().size(), 1u);
     EXPECT_FALSE(user_->ReceiveRewards(RewardType::I, 0, 1000001, ADType::Empty, true));  // a hero id
 }
 
@@ -278,6 +345,7 @@ TEST_F(EconomyTest, AddItem) {
     EXPECT_EQ(item.l, 0);
     EXPECT_EQ(item.t, -1);
     EXPECT_EQ(user_->m_PendingCalc, 0);
+    EXPECT_TRUE(ToastTexts().empty());
 
     EXPECT_TRUE(user_->AddItem(7010000, 1));
     EXPECT_EQ(item.l, 1);
@@ -287,6 +355,7 @@ TEST_F(EconomyTest, AddItem) {
     EXPECT_TRUE(user_->AddItem(7010000, INT_MAX));  // capped, no overflow
     EXPECT_EQ(item.l, 4);
     EXPECT_EQ(item.t, 5);  // a running timer stays
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"Lv.0+1", "Lv.1+3"}));
     EXPECT_FALSE(user_->AddItem(7010000, 1));
     EXPECT_FALSE(user_->AddItem(1000001, 1));
 }
@@ -297,6 +366,7 @@ TEST_F(EconomyTest, ChestRewardDrawsAtTheGivenDepth) {
     EXPECT_TRUE(user_->ReceiveRewards(RewardType::C, 0, 3, ADType::Empty, false));
     EXPECT_TRUE(Data().Chests.empty());
     EXPECT_EQ(Data().ChestNum, 0.0);
+    EXPECT_TRUE(ToastTexts().empty());
     ASSERT_EQ(Alerts().size(), 1u);
     EXPECT_EQ(Alerts()[0], "恭喜您获得3个宝箱");
 
@@ -316,6 +386,7 @@ TEST_F(EconomyTest, ChestQueue) {
     EXPECT_EQ(user_->GetChestCount(), 0);
     user_->AddChest(7010004, true);
     user_->AddChest(7010002, false);
+    EXPECT_EQ(ToastTexts(), std::vector<std::string>{"宝箱 获得数量 1个"});
     EXPECT_EQ(user_->GetChestCount(), 2);
     EXPECT_EQ(user_->GetChest(), 7010004);
     EXPECT_EQ(Data().ChestNum, 2.0);
