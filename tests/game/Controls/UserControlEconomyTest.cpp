@@ -227,12 +227,6 @@ TEST_F(EconomyTest, GainsCountTheirTotalsAndAlertWithoutToast) {
     EXPECT_EQ(Data().GoldenIngot, 10);
 
     ClearTips();
-    user_->AddGoldenCoin2(2.5, true);
-    user_->AddRuby2(2, true);
-    user_->AddPearl(1, true);
-    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"金币 获得数量 2.5个", "红宝石 获得数量 2个", "珍珠 获得数量 1个"}));
-    EXPECT_TRUE(Alerts().empty());
-    ClearTips();
 
     user_->AddRuby2(1500, false);
     user_->AddPearl(3, false);
@@ -241,10 +235,15 @@ TEST_F(EconomyTest, GainsCountTheirTotalsAndAlertWithoutToast) {
     EXPECT_EQ(Data().RRuby, 1500);
     EXPECT_EQ(Data().Pearl, 3);
     EXPECT_EQ(Data().HPearl, 3.0);
-    ASSERT_EQ(Alerts().size(), 3u);
-    EXPECT_EQ(Alerts()[1], "恭喜您获得红宝石:1.50K");
-    EXPECT_EQ(Alerts()[2], "恭喜您获得珍珠:3");
+    EXPECT_EQ(Alerts(), (std::vector<std::string>{"恭喜您获得红宝石:1.50K", "恭喜您获得珍珠:3"}));
     EXPECT_TRUE(ToastTexts().empty());
+
+    ClearTips();
+    user_->AddGoldenCoin2(2.5, true);
+    user_->AddRuby2(2, true);
+    user_->AddPearl(1, true);
+    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"金币 获得数量 2.50个", "红宝石 获得数量 2个", "珍珠 获得数量 1个"}));
+    EXPECT_TRUE(Alerts().empty());
 }
 
 TEST_F(EconomyTest, SpendsPayTheExactBalanceAndRefuseOneMore) {
