@@ -11,6 +11,7 @@
 #include "Configs/GameConfig.h"
 #include "Controls/DamageNumberControl.h"
 #include "Controls/DungeonControl.h"
+#include "Controls/DungeonLinks.h"
 #include "Controls/HeroControl.h"
 #include "Controls/HomeControl.h"
 #include "Controls/LayerControl.h"
