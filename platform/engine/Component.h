@@ -12,6 +12,7 @@
 namespace platform {
 
 class GameObject;
+class LayoutSchema;
 class Transform;
 
 class Component : public Trackable {
@@ -38,6 +39,9 @@ public:
     // Properties from the layout. Read applies them; Write gives what a copy needs.
     virtual void ReadLayout(const nlohmann::json& props) { (void)props; }
     virtual nlohmann::json WriteLayout() const { return layoutProps; }
+    // The fields a layout may give this type (see LayoutSchema.h); a subclass adds its own to
+    // its base's. Any other field is a load error.
+    virtual void DescribeLayout(LayoutSchema& s) const { (void)s; }
     // Text shown by script dumps (labels give their text).
     virtual std::string DebugText() const { return ""; }
 

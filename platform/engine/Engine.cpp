@@ -183,15 +183,19 @@ bool Engine::LoadSceneNow(const std::string& name) {
         }
     ProcessDestroys(0.0f);
     currentScene_ = name;
-    if (!scene.contains("objects")) return true;
+    if (!scene.contains("objects") || !scene["objects"].is_array()) return true;
     // The whole scene stands before any object wakes, so references between objects bind.
+    std::string file = "Scenes/" + name + ".json";
     std::vector<GameObject*> built;
     for (auto& obj : scene["objects"]) {
-        GameObject* o = Layouts::BuildDetached(obj);
+        GameObject* o = Layouts::BuildDetached(obj, file);
         o->parent_ = sceneRoot_.get();
         sceneRoot_->children_.emplace_back(o);
         built.push_back(o);
     }
+    std::vector<LayoutError> errors;
+    Layouts::CheckRefs(built, file, errors, true);
+    Layouts::Report(errors);
     std::vector<Handle<GameObject>> handles(built.begin(), built.end());
     for (auto& h : handles)
         if (GameObject* o = h.get(); o && o->activeSelf_) o->PropagateActivation(true);
@@ -208,6 +212,13 @@ GameObject* Engine::Find(std::string_view path) {
                 if (rest.empty()) return c.get();
                 if (GameObject* f = c->Find(rest)) return f;
             }
+    // "Name#3": the third top-level object named Name.
+    std::string_view name;
+    int index = 0;
+    if (!GameObject::SplitIndex(first, name, index)) return nullptr;
+    for (GameObject* root : {sceneRoot_.get(), persistentRoot_.get()})
+        for (auto& c : root->children_)
+            if (c->name == name && !c->destroyPending_ && --index == 0) return rest.empty() ? c.get() : c->Find(rest);
     return nullptr;
 }
 

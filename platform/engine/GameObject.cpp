@@ -111,6 +111,31 @@ void GameObject::SetSiblingIndex(int index) {
     sib.insert(sib.begin() + index, std::move(self));
 }
 
+bool GameObject::SplitIndex(std::string_view step, std::string_view& name, int& index) {
+    size_t hash = step.rfind('#');
+    if (hash == std::string_view::npos || hash + 1 >= step.size() || step.size() - hash > 6) return false;
+    int n = 0;
+    for (char c : step.substr(hash + 1)) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 + (c - '0');
+    }
+    if (n < 1) return false;
+    name = step.substr(0, hash);
+    index = n;
+    return true;
+}
+
+GameObject* GameObject::FindChild(std::string_view step) const {
+    for (auto& c : children_)
+        if (c->name == step && !c->destroyPending_) return c.get();
+    std::string_view name;
+    int index = 0;
+    if (!SplitIndex(step, name, index)) return nullptr;
+    for (auto& c : children_)
+        if (c->name == name && !c->destroyPending_ && --index == 0) return c.get();
+    return nullptr;
+}
+
 GameObject* GameObject::Find(std::string_view path) const {
     const GameObject* cur = this;
     while (!path.empty()) {
@@ -118,14 +143,8 @@ GameObject* GameObject::Find(std::string_view path) const {
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty()) continue;
-        const GameObject* next = nullptr;
-        for (auto& c : cur->children_)
-            if (c->name == part && !c->destroyPending_) {
-                next = c.get();
-                break;
-            }
-        if (!next) return nullptr;
-        cur = next;
+        cur = cur->FindChild(part);
+        if (!cur) return nullptr;
     }
     return const_cast<GameObject*>(cur);
 }

@@ -39,8 +39,13 @@ public:
     GameObject* GetChild(int i) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    // Finds a descendant by "A/B/C" (child names); nullptr when any step is missing.
+    // Finds a descendant by "A/B/C" (child names); nullptr when any step is missing. A step
+    // "Name#3" is the third child named Name, unless a child is named "Name#3" itself.
     GameObject* Find(std::string_view path) const;
+    // One step of such a path among the children.
+    GameObject* FindChild(std::string_view step) const;
+    // "Name#3" -> "Name", 3; false when step has no "#n" ending (n from 1).
+    static bool SplitIndex(std::string_view step, std::string_view& name, int& index);
     // Walks the tree under this object, this object first.
     void Walk(const std::function<void(GameObject*)>& fn);
 

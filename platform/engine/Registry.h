@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LayoutSchema.h"
 
 namespace platform {
 
@@ -16,6 +17,8 @@ public:
     static bool Register(const std::string& name, Factory f);
     static std::unique_ptr<Component> Create(const std::string& name);
     static bool Has(const std::string& name);
+    // The layout fields of a type (made once from a fresh instance); nullptr for an unknown type.
+    static const LayoutSchema* Schema(const std::string& name);
 
 private:
     static std::map<std::string, Factory>& Map();

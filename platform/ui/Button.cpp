@@ -1,5 +1,7 @@
 #include "platform/ui/Button.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Text.h"
@@ -47,6 +49,11 @@ nlohmann::json Button::WriteLayout() const {
     nlohmann::json j;
     WriteSelectable(j);
     return j;
+}
+
+void Button::DescribeLayout(LayoutSchema& s) const {
+    DescribeSelectable(s);
+    s.Calls("onClick", {"SetActive", "SetText"});
 }
 
 }  // namespace platform

@@ -15,6 +15,7 @@ public:
 
     void OnPointerClick() override;
     void ReadLayout(const nlohmann::json& p) override { ReadSelectable(p); }
+    void DescribeLayout(LayoutSchema& s) const override;
 
 private:
     void RunLayoutCalls();

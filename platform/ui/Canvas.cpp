@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 
 #include "platform/engine/Component.h"
@@ -43,5 +45,9 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() { UiTree::Layout(); }
+
+void Canvas::DescribeLayout(LayoutSchema& s) const {
+    s.Int("sortingOrder");
+}
 
 }  // namespace platform

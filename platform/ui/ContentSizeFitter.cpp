@@ -1,5 +1,7 @@
 #include "platform/ui/ContentSizeFitter.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/LayoutGroup.h"
@@ -28,6 +30,14 @@ void ContentSizeFitter::ReadLayout(const nlohmann::json& p) {
     };
     horizontalFit = fit("horizontalFit", horizontalFit);
     verticalFit = fit("verticalFit", verticalFit);
+}
+
+void ContentSizeFitter::DescribeLayout(LayoutSchema& s) const {
+    auto fit = [](const nlohmann::json& j) {
+        return j.is_boolean() || (j.is_string() && (j == "PreferredSize" || j == "Unconstrained"));
+    };
+    s.Custom("horizontalFit", "true, false, \"PreferredSize\" or \"Unconstrained\"", fit)
+        .Custom("verticalFit", "true, false, \"PreferredSize\" or \"Unconstrained\"", fit);
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@ public:
     // Sets the object's size from its layout group's preferred size (the layout pass calls it).
     void Fit();
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override {
         return {{"horizontalFit", horizontalFit}, {"verticalFit", verticalFit}};
     }

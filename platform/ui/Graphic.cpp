@@ -1,5 +1,7 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 namespace platform {
 
 void Graphic::ReadGraphic(const nlohmann::json& p) {
@@ -19,6 +21,10 @@ DrawCmd Graphic::BaseCmd(const UiNode& node) const {
     c.clipped = node.clipped;
     c.clip = node.clip;
     return c;
+}
+
+void Graphic::DescribeGraphic(LayoutSchema& s) {
+    s.Color("color").Bool("raycastTarget");
 }
 
 }  // namespace platform

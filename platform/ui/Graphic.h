@@ -20,6 +20,7 @@ public:
 
 protected:
     void ReadGraphic(const nlohmann::json& p);
+    static void DescribeGraphic(LayoutSchema& s);
     void WriteGraphic(nlohmann::json& j) const;
     DrawCmd BaseCmd(const UiNode& node) const;
 };

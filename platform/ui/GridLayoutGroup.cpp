@@ -1,5 +1,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -58,6 +60,11 @@ nlohmann::json GridLayoutGroup::WriteLayout() const {
     j["cellSpacing"] = {cellSpacing.x, cellSpacing.y};
     j["constraintCount"] = constraintCount;
     return j;
+}
+
+void GridLayoutGroup::DescribeLayout(LayoutSchema& s) const {
+    DescribeGroup(s);
+    s.Vec2("cellSize").Vec2("cellSpacing").Int("constraintCount");
 }
 
 }  // namespace platform

@@ -17,6 +17,7 @@ public:
     void Arrange(const Rect& r) override;
     Vector2 PreferredSize() const override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Registry.h"
 #include "platform/ui/SpriteCache.h"
 
@@ -25,6 +27,11 @@ nlohmann::json Image::WriteLayout() const {
     WriteGraphic(j);
     if (sprite) j["sprite"] = SpriteCache::Remember(sprite);
     return j;
+}
+
+void Image::DescribeLayout(LayoutSchema& s) const {
+    DescribeGraphic(s);
+    s.String("sprite");
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@ public:
 
     void AddDraw(DrawList& out, const UiNode& node) const override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 };
 

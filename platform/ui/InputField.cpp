@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/EventSystem.h"
@@ -93,6 +95,11 @@ nlohmann::json InputField::WriteLayout() const {
     j["text"] = text;
     j["characterLimit"] = characterLimit;
     return j;
+}
+
+void InputField::DescribeLayout(LayoutSchema& s) const {
+    DescribeSelectable(s);
+    s.String("text").Int("characterLimit").Ref<Text>("textComponent").Ref("placeholder");
 }
 
 }  // namespace platform

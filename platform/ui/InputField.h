@@ -32,6 +32,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
     std::string DebugText() const override { return text; }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/ui/RectTransform.h"
 
@@ -49,6 +51,11 @@ void LayoutGroup::WriteGroup(nlohmann::json& j) const {
     j["childAlignment"] = ToString(childAlignment);
     j["childControlWidth"] = childControlWidth;
     j["childControlHeight"] = childControlHeight;
+}
+
+void LayoutGroup::DescribeGroup(LayoutSchema& s) {
+    s.Numbers("padding", 4).Number("spacing").Enum("childAlignment", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"})
+        .Bool("childControlWidth").Bool("childControlHeight");
 }
 
 }  // namespace platform

@@ -38,6 +38,7 @@ protected:
     float AlignX() const;
     float AlignY() const;
     void ReadGroup(const nlohmann::json& p);
+    static void DescribeGroup(LayoutSchema& s);
     void WriteGroup(nlohmann::json& j) const;
 };
 

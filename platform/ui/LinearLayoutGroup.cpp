@@ -1,5 +1,7 @@
 #include "platform/ui/LinearLayoutGroup.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 
 #include "platform/ui/RectTransform.h"
@@ -41,6 +43,10 @@ void LinearLayoutGroup::Arrange(const Rect& r) {
         Place(c, r, pos[0], pos[1], size[0], size[1]);
         pos[along] += size[along] + spacing;
     }
+}
+
+void LinearLayoutGroup::DescribeLayout(LayoutSchema& s) const {
+    DescribeGroup(s);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@ public:
     void Arrange(const Rect& r) override;
     Vector2 PreferredSize() const override;
     void ReadLayout(const nlohmann::json& p) override { ReadGroup(p); }
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override {
         nlohmann::json j = nlohmann::json::object();
         WriteGroup(j);

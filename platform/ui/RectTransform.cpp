@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Canvas.h"
@@ -98,6 +100,10 @@ void RectTransform::GetWorldCorners(Vector2 out[4]) const {
         Vector3 w = t->TransformPoint(c[i]);
         out[i] = {w.x, w.y};
     }
+}
+
+void RectTransform::DescribeLayout(LayoutSchema& s) const {
+    s.Vec2("anchorMin").Vec2("anchorMax").Vec2("pivot").Vec2("anchoredPosition").Vec2("sizeDelta").Vec2("size");
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/RecyclingList.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -123,6 +125,10 @@ nlohmann::json RecyclingList::WriteLayout() const {
     j["rowHeight"] = rowHeight;
     j["spacing"] = spacing;
     return j;
+}
+
+void RecyclingList::DescribeLayout(LayoutSchema& s) const {
+    s.Int("totalCount").Number("rowHeight").Number("spacing").Ref("template");
 }
 
 }  // namespace platform

@@ -29,6 +29,7 @@ public:
 
     void LateUpdate() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 
 private:

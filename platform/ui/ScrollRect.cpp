@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 
 #include "platform/engine/Component.h"
@@ -116,6 +118,10 @@ nlohmann::json ScrollRect::WriteLayout() const {
     j["vertical"] = vertical;
     j["scrollSensitivity"] = scrollSensitivity;
     return j;
+}
+
+void ScrollRect::DescribeLayout(LayoutSchema& s) const {
+    s.Bool("horizontal").Bool("vertical").Number("scrollSensitivity").Ref<RectTransform>("content").Ref("viewport");
 }
 
 }  // namespace platform

@@ -34,6 +34,7 @@ public:
     void Awake() override;
     void LateUpdate() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
@@ -81,6 +83,11 @@ void Selectable::WriteSelectable(nlohmann::json& j) const {
     j["disabledColor"] = disabledColor.ToJson();
     if (pressedSprite) j["pressedSprite"] = SpriteCache::Remember(pressedSprite);
     if (disabledSprite) j["disabledSprite"] = SpriteCache::Remember(disabledSprite);
+}
+
+void Selectable::DescribeSelectable(LayoutSchema& s) {
+    s.Bool("interactable").Enum("transition", {"None", "ColorTint", "SpriteSwap"}).Color("normalColor").Color("pressedColor")
+        .Color("disabledColor").String("pressedSprite").String("disabledSprite").Ref<Graphic>("targetGraphic");
 }
 
 }  // namespace platform

@@ -42,6 +42,7 @@ public:
 
 protected:
     void ReadSelectable(const nlohmann::json& p);
+    static void DescribeSelectable(LayoutSchema& s);
     void WriteSelectable(nlohmann::json& j) const;
     bool pressed_ = false;
     mutable Handle<Graphic> target_;

@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,11 @@ nlohmann::json Slider::WriteLayout() const {
     WriteSelectable(j);
     j["value"] = value_;
     return j;
+}
+
+void Slider::DescribeLayout(LayoutSchema& s) const {
+    DescribeSelectable(s);
+    s.Number("value").Ref<RectTransform>("fillRect").Ref<RectTransform>("handleRect");
 }
 
 }  // namespace platform

@@ -25,6 +25,7 @@ public:
     void OnPointerDrag(Vector2 p) override;
     void Awake() override { UpdateVisuals(); }
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 
 private:

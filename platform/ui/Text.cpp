@@ -1,5 +1,7 @@
 #include "platform/ui/Text.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Registry.h"
 #include "platform/ui/RichText.h"
 
@@ -29,6 +31,11 @@ nlohmann::json Text::WriteLayout() const {
     WriteGraphic(j);
     WriteBlock(j);
     return j;
+}
+
+void Text::DescribeLayout(LayoutSchema& s) const {
+    DescribeGraphic(s);
+    DescribeBlock(s);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/TextBlock.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 namespace platform {
 
 static const char* const kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
@@ -42,6 +44,12 @@ void TextBlock::WriteBlock(nlohmann::json& j) const {
     j["horizontalOverflow"] = horizontalOverflow == HorizontalWrapMode::Wrap ? "Wrap" : "Overflow";
     j["verticalOverflow"] = verticalOverflow == VerticalWrapMode::Truncate ? "Truncate" : "Overflow";
     j["lineSpacing"] = lineSpacing;
+}
+
+void TextBlock::DescribeBlock(LayoutSchema& s) {
+    s.String("text").Int("fontSize").Enum("fontStyle", {"Normal", "Bold"}).Bool("bold").Enum("alignment", {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"})
+        .Bool("richText").Enum("horizontalOverflow", {"Wrap", "Overflow"}).Enum("verticalOverflow", {"Truncate", "Overflow"})
+        .Number("lineSpacing");
 }
 
 }  // namespace platform

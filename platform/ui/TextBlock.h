@@ -7,6 +7,8 @@
 
 namespace platform {
 
+class LayoutSchema;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -33,6 +35,7 @@ struct TextBlock {
     float lineSpacing = 1.0f;
 
     void ReadBlock(const nlohmann::json& p);
+    static void DescribeBlock(LayoutSchema& s);
     void WriteBlock(nlohmann::json& j) const;
     bool SameLayout(const TextBlock& o) const {
         return text == o.text && fontSize == o.fontSize && fontStyle == o.fontStyle &&

@@ -1,5 +1,7 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Registry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ToggleGroup.h"
@@ -72,6 +74,11 @@ nlohmann::json Toggle::WriteLayout() const {
     WriteSelectable(j);
     j["isOn"] = isOn_;
     return j;
+}
+
+void Toggle::DescribeLayout(LayoutSchema& s) const {
+    DescribeSelectable(s);
+    s.Bool("isOn").Ref<ToggleGroup>("group").Ref<Graphic>("graphic");
 }
 
 }  // namespace platform

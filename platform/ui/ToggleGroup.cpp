@@ -1,5 +1,7 @@
 #include "platform/ui/ToggleGroup.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <algorithm>
 
 #include "platform/engine/Registry.h"
@@ -31,5 +33,9 @@ void ToggleGroup::RegisterToggle(Toggle* t) {
 void ToggleGroup::UnregisterToggle(Toggle* t) { std::erase(toggles_, t); }
 
 void ToggleGroup::OnDestroy() { toggles_.clear(); }
+
+void ToggleGroup::DescribeLayout(LayoutSchema& s) const {
+    s.Bool("allowSwitchOff");
+}
 
 }  // namespace platform

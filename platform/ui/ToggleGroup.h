@@ -23,6 +23,7 @@ public:
     const std::vector<Toggle*>& toggles() const { return toggles_; }
 
     void OnDestroy() override;
+    void DescribeLayout(LayoutSchema& s) const override;
     void ReadLayout(const nlohmann::json& p) override {
         allowSwitchOff = p.value("allowSwitchOff", allowSwitchOff);
     }

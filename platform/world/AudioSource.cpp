@@ -1,5 +1,7 @@
 #include "platform/world/AudioSource.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/services/Audio.h"
@@ -64,6 +66,10 @@ nlohmann::json AudioSource::WriteLayout() const {
     nlohmann::json j = {{"volume", volume}, {"mute", mute}, {"loop", loop}, {"playOnAwake", playOnAwake}};
     if (clip) j["clip"] = Audio::Remember(clip);
     return j;
+}
+
+void AudioSource::DescribeLayout(LayoutSchema& s) const {
+    s.String("clip").Number("volume").Bool("mute").Bool("loop").Bool("playOnAwake");
 }
 
 }  // namespace platform

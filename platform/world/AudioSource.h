@@ -26,6 +26,7 @@ public:
     void OnDisable() override;
     void Update() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 
 private:

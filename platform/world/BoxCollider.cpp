@@ -1,5 +1,7 @@
 #include "platform/world/BoxCollider.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <cmath>
 
 #include "platform/engine/Component.h"
@@ -38,6 +40,10 @@ void BoxCollider::ReadLayout(const nlohmann::json& p) {
 
 nlohmann::json BoxCollider::WriteLayout() const {
     return {{"center", {center.x, center.y, center.z}}, {"size", {size.x, size.y, size.z}}};
+}
+
+void BoxCollider::DescribeLayout(LayoutSchema& s) const {
+    s.Vec3("center").Vec3("size");
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 };
 

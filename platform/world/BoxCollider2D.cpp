@@ -1,5 +1,7 @@
 #include "platform/world/BoxCollider2D.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include <cmath>
 
 #include "platform/engine/Component.h"
@@ -50,6 +52,10 @@ void BoxCollider2D::ReadLayout(const nlohmann::json& p) {
 
 nlohmann::json BoxCollider2D::WriteLayout() const {
     return {{"size", {size.x, size.y}}, {"offset", {offset.x, offset.y}}, {"isTrigger", isTrigger}};
+}
+
+void BoxCollider2D::DescribeLayout(LayoutSchema& s) const {
+    s.Vec2("size").Vec2("offset").Bool("isTrigger");
 }
 
 }  // namespace platform

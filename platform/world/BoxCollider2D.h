@@ -28,6 +28,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 
     // engine-internal: where the trigger step last tested this collider of a body (box centre x)

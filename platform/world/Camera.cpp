@@ -1,5 +1,7 @@
 #include "platform/world/Camera.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/LiveList.h"
 #include "platform/engine/Registry.h"
@@ -61,6 +63,10 @@ void Camera::ReadLayout(const nlohmann::json& p) {
 
 nlohmann::json Camera::WriteLayout() const {
     return {{"orthographicSize", orthographicSize}, {"backgroundColor", backgroundColor.ToJson()}};
+}
+
+void Camera::DescribeLayout(LayoutSchema& s) const {
+    s.Number("orthographicSize").Color("backgroundColor");
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/world/DoorProp.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/RectTransform.h"
@@ -32,6 +34,10 @@ void DoorProp::ReadLayout(const nlohmann::json& p) {
 
 nlohmann::json DoorProp::WriteLayout() const {
     return {{"closeDelay", closeDelay}, {"color", color.ToJson()}, {"size", {size.x, size.y}}};
+}
+
+void DoorProp::DescribeLayout(LayoutSchema& s) const {
+    s.Number("closeDelay").Color("color").Vec2("size");
 }
 
 }  // namespace platform

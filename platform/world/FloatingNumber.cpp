@@ -1,5 +1,7 @@
 #include "platform/world/FloatingNumber.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
 #include "platform/world/TextMesh.h"
@@ -47,6 +49,10 @@ void FloatingNumber::Update() {
 void FloatingNumber::ReadLayout(const nlohmann::json& p) {
     lifetime = p.value("lifetime", lifetime);
     rise = p.value("rise", rise);
+}
+
+void FloatingNumber::DescribeLayout(LayoutSchema& s) const {
+    s.Number("lifetime").Number("rise");
 }
 
 }  // namespace platform

@@ -23,6 +23,7 @@ public:
     void Start() override;
     void Update() override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override { return {{"lifetime", lifetime}, {"rise", rise}}; }
 
 private:

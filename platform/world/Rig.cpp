@@ -1,5 +1,7 @@
 #include "platform/world/Rig.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Engine.h"
 #include "platform/ui/RectTransform.h"
 
@@ -42,6 +44,10 @@ nlohmann::json Rig::WriteLayout() const {
     j["facing"] = facing;
     j["dead"] = dead;
     return j;
+}
+
+void Rig::DescribeLayout(LayoutSchema& s) const {
+    s.Color("color").Vec2("size").Number("facing").Bool("dead");
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/world/SpriteRenderer.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/RectTransform.h"
@@ -27,6 +29,10 @@ nlohmann::json SpriteRenderer::WriteLayout() const {
     nlohmann::json j = {{"color", color.ToJson()}, {"flipX", flipX}, {"size", {size.x, size.y}}};
     if (sprite) j["sprite"] = SpriteCache::Remember(sprite);
     return j;
+}
+
+void SpriteRenderer::DescribeLayout(LayoutSchema& s) const {
+    s.String("sprite").Color("color").Bool("flipX").Vec2("size");
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/world/TextMesh.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/RectTransform.h"
@@ -33,6 +35,11 @@ nlohmann::json TextMesh::WriteLayout() const {
     j["characterSize"] = characterSize;
     j["size"] = {size.x, size.y};
     return j;
+}
+
+void TextMesh::DescribeLayout(LayoutSchema& s) const {
+    DescribeBlock(s);
+    s.Color("color").Number("characterSize").Vec2("size");
 }
 
 }  // namespace platform

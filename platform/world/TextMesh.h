@@ -23,6 +23,7 @@ public:
 
     void AddWorldDraw(DrawList& out, const Camera& cam) const override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
     std::string DebugText() const override { return text; }
 };

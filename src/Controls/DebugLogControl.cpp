@@ -1,5 +1,7 @@
 #include "Controls/DebugLogControl.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "Common/ToolsListener.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
@@ -41,4 +43,9 @@ void DebugLogControl::OnEnable() { gameObject()->SetActive(false); }
 
 void DebugLogControl::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+}
+
+void DebugLogControl::DescribeLayout(platform::LayoutSchema& s) const {
+    s.Ref<platform::Text>("m_Log").Ref<platform::Button>("m_ButtonX").Ref<platform::Button>("m_Button")
+        .Ref<platform::Button>("m_ButtonClear").Ref("m_View");
 }

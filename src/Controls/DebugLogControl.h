@@ -19,6 +19,7 @@ public:
     bool m_Flag = false;
 
     void Awake() override;
+    void DescribeLayout(platform::LayoutSchema& s) const override;
     void OnEnable() override;
     void OnDestroy() override;
 };

@@ -1,5 +1,7 @@
 #include "Controls/LoginControl.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "Common/MyResources.h"
 #include "Common/ToolsJson.h"
 #include "Common/ToolsListener.h"
@@ -115,3 +117,7 @@ void LoginControl::OnCompliance(int code, const std::string&) {
 void LoginControl::Exit() { platform::StoreSdk::Get().ExitCompliance(); }
 
 void LoginControl::AddADEvent(int, int) {}
+
+void LoginControl::DescribeLayout(platform::LayoutSchema& s) const {
+    s.Bool("m_EnableLog").Ref("m_ButtonPlay").Ref<platform::Text>("m_Text");
+}

@@ -28,6 +28,7 @@ public:
     bool m_EnableLog = false;
 
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(platform::LayoutSchema& s) const override;
     void Awake() override;
     void OnDestroy() override;
 

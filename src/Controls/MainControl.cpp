@@ -1,5 +1,7 @@
 #include "Controls/MainControl.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Managers/CalcManager.h"
@@ -56,4 +58,8 @@ void MainControl::Clear() {
     for (auto& h : m_Control)
         if (h) h->SetActive(false);
     if (m_RotationControl) m_RotationControl->SetEnabled(false);
+}
+
+void MainControl::DescribeLayout(platform::LayoutSchema& s) const {
+    s.Refs("m_Control").Ref("m_RotationControl").String("m_RotationControlType");
 }

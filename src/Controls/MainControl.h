@@ -17,6 +17,7 @@ public:
     platform::Handle<platform::Component> m_RotationControl;
 
     void Awake() override;
+    void DescribeLayout(platform::LayoutSchema& s) const override;
     void Update() override;
     void OnDestroy() override;
 

@@ -1,5 +1,7 @@
 #include "Controls/PrivacyControl.h"
 
+#include "platform/engine/LayoutSchema.h"
+
 #include "Common/MyResources.h"
 #include "Common/ToolsListener.h"
 #include "platform/engine/Engine.h"
@@ -82,4 +84,10 @@ void PrivacyControl::Show() {
             MyResources::LoadScene("Login");
         },
         AudioClipType::DefaultButton);
+}
+
+void PrivacyControl::DescribeLayout(platform::LayoutSchema& s) const {
+    for (const char* r : {"m_View", "m_Button1", "m_Button2", "m_ButtonPlay1", "m_ButtonPlay2", "m_Desc",
+                          "m_UserAgreement", "m_PrivacyPolicy", "m_ButtonOK"})
+        s.Ref(r);
 }

@@ -22,6 +22,7 @@ public:
     platform::Handle<platform::GameObject> m_ButtonOK;
 
     void Awake() override;
+    void DescribeLayout(platform::LayoutSchema& s) const override;
     void OnDestroy() override;
     // After the table build: straight to "Login" once consent was given, else the window.
     void Show();

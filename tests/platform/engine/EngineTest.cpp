@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayoutSchema.h"
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Registry.h"
 
@@ -25,6 +26,7 @@ public:
     void OnDisable() override { g_log.push_back(tagName + ".OnDisable"); }
     void OnDestroy() override { g_log.push_back(tagName + ".OnDestroy"); }
     void ReadLayout(const nlohmann::json& p) override { tagName = p.value("tagName", tagName); }
+    void DescribeLayout(LayoutSchema& s) const override { s.String("tagName"); }
 };
 VG_REGISTER_COMPONENT(Probe);
 
@@ -34,6 +36,7 @@ class Binder : public Component {
 public:
     GameObject* bound = nullptr;
     void Awake() override { bound = RefObject("m_Label"); }
+    void DescribeLayout(LayoutSchema& s) const override { s.Ref("m_Label"); }
 };
 VG_REGISTER_COMPONENT(Binder);
 
