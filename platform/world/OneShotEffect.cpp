@@ -1,6 +1,7 @@
 #include "platform/world/OneShotEffect.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayoutSchema.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -33,6 +34,10 @@ nlohmann::json OneShotEffect::WriteLayout() const {
             {"startSize", {startSize.x, startSize.y}},
             {"endSize", {endSize.x, endSize.y}},
             {"duration", duration}};
+}
+
+void OneShotEffect::DescribeLayout(LayoutSchema& s) const {
+    s.Color("color").Vec2("startSize").Vec2("endSize").Number("duration");
 }
 
 }  // namespace platform

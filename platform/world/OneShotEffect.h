@@ -24,6 +24,7 @@ public:
     void Update() override;
     void AddWorldDraw(DrawList& out, const Camera& cam) const override;
     void ReadLayout(const nlohmann::json& p) override;
+    void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 
 private:

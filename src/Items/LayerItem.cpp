@@ -3,6 +3,7 @@
 #include "Controls/HomeControl.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayoutSchema.h"
 #include "platform/engine/Registry.h"
 #include "platform/world/DoorProp.h"
 #include "platform/world/TextMesh.h"
@@ -24,3 +25,8 @@ void LayerItem::Bind() {
 }
 
 void LayerItem::Play() { PlaySpawnEffect(m_Play.get(), gameObject()); }
+
+void LayerItem::DescribeLayout(platform::LayoutSchema& s) const {
+    s.Ref("m_Tmp").Ref<platform::DoorProp>("m_Door").Ref<platform::TextMesh>("m_LayerNumText").Ref("m_Play")
+        .Ref("m_Chest").Refs("m_MList");
+}

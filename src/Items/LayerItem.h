@@ -22,6 +22,7 @@ public:
     std::vector<platform::Handle<platform::GameObject>> m_MList;
 
     void Awake() override;
+    void DescribeLayout(platform::LayoutSchema& s) const override;
     // Binds the parts from the layout paths (done on waking; again is harmless).
     void Bind();
     // A copy of the spawn effect under the layer, played once and gone 2 s later.
