@@ -22,24 +22,15 @@ struct Row {
 };
 
 inline constexpr Row kRows[] = {
-    {0, 0, 20, Kind::Item, 7010004},
-    {0, 0, 50, Kind::Item, 7010004},
-    {0, 0, 70, Kind::Item, 7010001},
-    {1, 1, 20, Kind::Item, 7010046},
-    {1, 1, 40, Kind::Item, 7010004},
-    {1, 1, 70, Kind::Item, 7010004},
-    {2, INT_MAX, 70, Kind::Item, 7010001},
-    {2, INT_MAX, 350, Kind::Item, 7010005},
-    {2, INT_MAX, 550, Kind::Item, 7010005},
-    {2, INT_MAX, 450, Kind::Split, 7010002, 7010005, 40},
-    {2, INT_MAX, 750, Kind::Item, 7010006},
-    {2, INT_MAX, 850, Kind::Split, 7010003, 7010006, 40},
-    {2, INT_MAX, 50, Kind::Open},
-    {2, INT_MAX, 100, Kind::Open},
-    {2, INT_MAX, 120, Kind::Open},
-    {2, INT_MAX, 150, Kind::Open},
-    {2, INT_MAX, 170, Kind::Open},
-    {2, INT_MAX, 200, Kind::Open},
+    {0, 0, 20, Kind::Item, 7010004},        {0, 0, 50, Kind::Item, 7010004},
+    {0, 0, 70, Kind::Item, 7010001},        {1, 1, 20, Kind::Item, 7010046},
+    {1, 1, 40, Kind::Item, 7010004},        {1, 1, 70, Kind::Item, 7010004},
+    {2, INT_MAX, 70, Kind::Item, 7010001},  {2, INT_MAX, 350, Kind::Item, 7010005},
+    {2, INT_MAX, 550, Kind::Item, 7010005}, {2, INT_MAX, 450, Kind::Split, 7010002, 7010005, 40},
+    {2, INT_MAX, 750, Kind::Item, 7010006}, {2, INT_MAX, 850, Kind::Split, 7010003, 7010006, 40},
+    {2, INT_MAX, 50, Kind::Open},           {2, INT_MAX, 100, Kind::Open},
+    {2, INT_MAX, 120, Kind::Open},          {2, INT_MAX, 150, Kind::Open},
+    {2, INT_MAX, 170, Kind::Open},          {2, INT_MAX, 200, Kind::Open},
 };
 
 // From the third world on, deeper layers not listed above: every multiple of 50 opens a pool

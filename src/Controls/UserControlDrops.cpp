@@ -18,7 +18,9 @@ double ItemValue(CalcManager* calc, EffectType type) {
     return calc ? calc->GetItemValue(type) : CalcManager::EmptyValue(type);
 }
 
-double DivineSkillValue(CalcManager* calc, int buildingid) { return calc ? calc->GetDivineSkillValue(buildingid) : 1; }
+double DivineSkillValue(CalcManager* calc, int buildingid) {
+    return calc ? calc->GetDivineSkillValue(buildingid) : 1;
+}
 
 // The whole part of a cap, 0 for a value that is not a usable count.
 int WholeCap(double v) {
@@ -90,7 +92,8 @@ void UserControl::GetDropItem(int layerNum, std::vector<int>& items) {
             if (layerNum % 50 == 0) {
                 id = OpenItem(layerNum);
             } else {
-                const double chance = (layerNum / band.divisor + band.offset) * ItemValue(m_CalcManager.get(), EffectType::EP24);
+                const double chance = (layerNum / band.divisor + band.offset) *
+                                      ItemValue(m_CalcManager.get(), EffectType::EP24);
                 if (chance >= ToolsManager::GetRandom(0.0f, 100.0f)) id = OpenItem(layerNum);
             }
             break;

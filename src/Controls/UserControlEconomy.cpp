@@ -31,9 +31,7 @@ double Round3(double v) {
 }
 
 // Int balances stop at INT_MAX instead of wrapping.
-int SaturatingAdd(int balance, int amount) {
-    return balance > INT_MAX - amount ? INT_MAX : balance + amount;
-}
+int SaturatingAdd(int balance, int amount) { return balance > INT_MAX - amount ? INT_MAX : balance + amount; }
 
 // The whole part of a reward amount, when it is a usable count: finite, above 0, within int.
 bool WholeAmount(double v, int& out) {
@@ -76,7 +74,9 @@ void RefreshChest() {
     if (left) left->RefreshChest();
 }
 
-ItemInfo* ItemRow(int id) { return GameConfig::Instance ? GameConfig::Instance->m_ItemConfig.GetItemInfos(id) : nullptr; }
+ItemInfo* ItemRow(int id) {
+    return GameConfig::Instance ? GameConfig::Instance->m_ItemConfig.GetItemInfos(id) : nullptr;
+}
 
 }  // namespace
 
@@ -194,7 +194,8 @@ void UserControl::AddPearl(int amount, bool toast) {
 // ---- spends ----
 
 bool UserControl::ReduceGoldenCoin2(double amount) {
-    if (!m_SData || !std::isfinite(amount) || amount <= 0 || !std::isfinite(m_SData->GoldenCoin)) return false;
+    if (!m_SData || !std::isfinite(amount) || amount <= 0 || !std::isfinite(m_SData->GoldenCoin))
+        return false;
     if (m_SData->GoldenCoin < amount) return false;
     m_SData->GoldenCoin -= amount;
     return true;
@@ -315,7 +316,9 @@ bool UserControl::ReduceChest() {
     return true;
 }
 
-int UserControl::GetChest() const { return m_SData && !m_SData->Chests.empty() ? m_SData->Chests.front() : 0; }
+int UserControl::GetChest() const {
+    return m_SData && !m_SData->Chests.empty() ? m_SData->Chests.front() : 0;
+}
 int UserControl::GetChestCount() const { return m_SData ? static_cast<int>(m_SData->Chests.size()) : 0; }
 
 // ---- bonds ----
@@ -326,7 +329,8 @@ InfoState UserControl::FunctionUnlockedFetter(int id) {
     if (it == m_SData->FetterDatas.end()) return InfoState::N;
     if (it->second == InfoState::N) {
         // A saved bond whose row has gone keeps its state.
-        const FetterInfo* row = GameConfig::Instance ? GameConfig::Instance->m_TCConfig.GetFetters(id) : nullptr;
+        const FetterInfo* row =
+            GameConfig::Instance ? GameConfig::Instance->m_TCConfig.GetFetters(id) : nullptr;
         if (!row) return it->second;
         Alert("训练营解锁" + (row->name.empty() ? std::string() : row->name[0]));
         it.value() = InfoState::U;

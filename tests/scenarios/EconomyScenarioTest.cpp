@@ -1,11 +1,10 @@
 // The player state in the running game: kills, portals, a chest and a reward, as the dungeon and
 // a panel would report them, shown on the alert layer, written by the autosave and read back.
-#include "GameFixture.h"
-
 #include "Configs/GameConfig.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Datas/Unit.h"
+#include "GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
 

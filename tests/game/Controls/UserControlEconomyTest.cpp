@@ -27,7 +27,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 TipsControl* MakeMainAlertLayer() {
     nlohmann::json scene;
     if (!platform::Layouts::LoadFile(VG_SOURCE_DIR "/resources/Scenes/Main.json", scene)) return nullptr;
-    std::function<const nlohmann::json*(const nlohmann::json&)> find = [&](const nlohmann::json& n) -> const nlohmann::json* {
+    std::function<const nlohmann::json*(const nlohmann::json&)> find =
+        [&](const nlohmann::json& n) -> const nlohmann::json* {
         if (n.is_object() && n.value("name", "") == "TipsControl") return &n;
         for (const char* key : {"children", "objects"})
             if (n.is_object() && n.contains(key))
@@ -242,7 +243,8 @@ TEST_F(EconomyTest, GainsCountTheirTotalsAndAlertWithoutToast) {
     user_->AddGoldenCoin2(2.5, true);
     user_->AddRuby2(2, true);
     user_->AddPearl(1, true);
-    EXPECT_EQ(ToastTexts(), (std::vector<std::string>{"金币 获得数量 2.50个", "红宝石 获得数量 2个", "珍珠 获得数量 1个"}));
+    EXPECT_EQ(ToastTexts(),
+              (std::vector<std::string>{"金币 获得数量 2.50个", "红宝石 获得数量 2个", "珍珠 获得数量 1个"}));
     EXPECT_TRUE(Alerts().empty());
 }
 
