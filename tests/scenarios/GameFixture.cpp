@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/headless/Harness.h"
+#include "platform/sdk/AdSdk.h"
 #include "platform/sdk/StoreSdk.h"
 #include "platform/services/Http.h"
 #include "platform/services/Preferences.h"
@@ -127,6 +128,7 @@ bool GameFixture::StartGame(double maxSeconds) {
     platform::Http::SetTimeLimit(s.requestTimeLimit);
     platform::StoreSdk::Get().Reset();
     platform::StoreSdk::Get().SetFirstResult(s.complianceResult);
+    platform::AdSdk::Get().Reset();
     platform::Random::Seed(options.seed);
     platform::Application::quitRequested = false;
     platform::Time::realtimeSinceStartup = 0;
