@@ -2,6 +2,7 @@
 #include "GameServer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 GameServer::GameServer() = default;
@@ -13,8 +14,26 @@ int64_t GameServer::Now() const {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+std::atomic<uint64_t> g_starts{0};
+}
+
+Reply GameServer::CheckAntiNow() const {
+    // The reply changes once a second: each socket thread keeps the last one it made.
+    struct Cached {
+        uint64_t start = 0;
+        int64_t now = 0;
+        Reply reply;
+    };
+    thread_local Cached cache;
+    int64_t now = Now();
+    if (cache.start != start_ || cache.now != now || cache.reply.body.empty())
+        cache = {start_, now, Handlers::CheckAnti(options_.checkAnti, now)};
+    return cache.reply;
+}
+
 void GameServer::Handle(std::string_view path, std::string_view query, const HttpListener::Respond& respond) {
-    if (path == Handlers::kCheckAntiPath) return respond(Handlers::CheckAnti(options_.checkAnti, Now()));
+    if (path == Handlers::kCheckAntiPath) return respond(CheckAntiNow());
     if (path != Handlers::kSubmitCheckPath) return respond(Reply{404, ""});
     auto parsed = Handlers::ParseSubmitCheck(ParseQuery(query));
     if (auto* reply = std::get_if<Reply>(&parsed)) return respond(std::move(*reply));
@@ -29,6 +48,7 @@ void GameServer::Handle(std::string_view path, std::string_view query, const Htt
 bool GameServer::Start(const Options& options, std::string* error) {
     Stop();
     options_ = options;
+    start_ = ++g_starts;
     std::string dbError;
     // This connection creates or migrates the database before the pool opens its own.
     if (!store_.Open(options_.dbPath, &dbError)) {

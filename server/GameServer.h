@@ -49,8 +49,10 @@ public:
 
 private:
     int64_t Now() const;
+    Reply CheckAntiNow() const;
 
     Options options_;
+    uint64_t start_ = 0;  // which Start, process-wide: tells cached replies apart
     CodeStore store_;
     RedeemPool pool_;
     HttpListener listener_;

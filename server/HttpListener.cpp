@@ -1,11 +1,15 @@
-// The Beast listener and its connections (see the header).
+// The Beast listener and its connections (see the header). A connection's deadline is a time it
+// records for its current phase; one sweep a tenth of a second closes the connections whose time
+// has passed, which costs far less than a timer armed for every read and write.
 #include "HttpListener.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -14,6 +18,7 @@ namespace net = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = net::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -24,31 +29,64 @@ constexpr auto kLingerTime = std::chrono::seconds(2);
 constexpr size_t kLingerBytes = 1 << 20;
 const char* const kJsonType = "application/json; charset=utf-8";
 
+class Session;
+
 // What the connections share with the listener; it outlives the io_context's handlers.
 struct Shared {
     HttpListener::Options options;
     HttpListener::Handler handler;
     std::atomic<size_t> connections{0};
+    std::mutex mutex;                // guards sessions and every Session::slot_
+    std::vector<Session*> sessions;  // the live ones, for the deadline sweep
 };
 
 class Session : public std::enable_shared_from_this<Session> {
 public:
     Session(tcp::socket&& socket, std::shared_ptr<Shared> shared)
-        : stream_(std::move(socket)), shared_(std::move(shared)) {}
-    ~Session() { shared_->connections.fetch_sub(1, std::memory_order_relaxed); }
+        : socket_(std::move(socket)), shared_(std::move(shared)) {
+        std::lock_guard lock(shared_->mutex);
+        slot_ = shared_->sessions.size();
+        shared_->sessions.push_back(this);
+    }
+    ~Session() {
+        {
+            std::lock_guard lock(shared_->mutex);
+            auto& all = shared_->sessions;
+            all[slot_] = all.back();
+            all[slot_]->slot_ = slot_;
+            all.pop_back();
+        }
+        shared_->connections.fetch_sub(1, std::memory_order_relaxed);
+    }
 
     void Start() {
-        net::dispatch(stream_.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
+        net::dispatch(socket_.get_executor(), [self = shared_from_this()] { self->ReadHeader(); });
     }
+
+    // Called by the sweep with the lock held: whether this connection's time has passed.
+    bool Overdue(Clock::rep now) const {
+        Clock::rep d = deadline_.load(std::memory_order_relaxed);
+        return d != 0 && now >= d;
+    }
+    // On the connection's strand: the phase may have moved on since the sweep looked.
+    void OnSweep() {
+        if (Overdue(Clock::now().time_since_epoch().count())) Close();
+    }
+    net::any_io_executor get_executor() { return socket_.get_executor(); }
 
 private:
     const HttpListener::Options& options() const { return shared_->options; }
 
+    void Deadline(std::chrono::milliseconds in) {
+        deadline_.store((Clock::now() + in).time_since_epoch().count(), std::memory_order_relaxed);
+    }
+    void NoDeadline() { deadline_.store(0, std::memory_order_relaxed); }
+
     // Between requests: the idle deadline runs until the next request's first byte.
     void WaitForNext() {
         if (buffer_.size() > 0) return ReadHeader();
-        stream_.expires_after(options().idleTimeout);
-        stream_.async_read_some(buffer_.prepare(2048),
+        Deadline(options().idleTimeout);
+        socket_.async_read_some(buffer_.prepare(2048),
                                 [self = shared_from_this()](beast::error_code ec, size_t n) {
                                     if (ec) return self->Close();
                                     self->buffer_.commit(n);
@@ -60,9 +98,9 @@ private:
         parser_.emplace();
         parser_->header_limit(kHeaderLimit);
         parser_->body_limit(options().maxBodyBytes);
-        stream_.expires_after(options().headerTimeout);
+        Deadline(options().headerTimeout);
         http::async_read_header(
-            stream_, buffer_, *parser_,
+            socket_, buffer_, *parser_,
             [self = shared_from_this()](beast::error_code ec, size_t) { self->OnHeader(ec); });
     }
 
@@ -71,8 +109,8 @@ private:
         const auto& req = parser_->get();
         if (req.target().size() > options().maxTargetBytes) return Fail(http::status::uri_too_long);
         if (parser_->is_done()) return Dispatch();
-        stream_.expires_after(options().bodyTimeout);
-        http::async_read(stream_, buffer_, *parser_,
+        Deadline(options().bodyTimeout);
+        http::async_read(socket_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, size_t) {
                              if (ec) return self->OnReadError(ec);
                              self->Dispatch();
@@ -80,9 +118,10 @@ private:
     }
 
     void OnReadError(beast::error_code ec) {
+        if (closed_) return;
         if (ec == http::error::header_limit) return Fail(http::status::request_header_fields_too_large);
         if (ec == http::error::body_limit) return Fail(http::status::payload_too_large);
-        // A deadline passed or the client went: nothing to answer.
+        // The client went or sent nothing we can answer: close without a word.
         if (ec == http::error::end_of_stream || ec == http::error::partial_message ||
             ec.category() != beast::error_code(http::error::bad_target).category())
             return Close();
@@ -93,8 +132,8 @@ private:
         const auto& req = parser_->get();
         keepAlive_ = req.keep_alive();
         version_ = req.version();
-        // Nothing runs against the client while the handler works; the write has its own deadline.
-        stream_.expires_never();
+        // Nothing is asked of the client while the handler works; the write has its own deadline.
+        NoDeadline();
         if (req.method() != http::verb::get) return Write({404, ""});
         std::string_view target(req.target().data(), req.target().size());
         size_t q = target.find('?');
@@ -102,7 +141,7 @@ private:
         std::string_view query = q == std::string_view::npos ? std::string_view() : target.substr(q + 1);
         auto self = shared_from_this();
         shared_->handler(path, query, [self](Reply reply) {
-            net::dispatch(self->stream_.get_executor(),
+            net::dispatch(self->socket_.get_executor(),
                           [self, reply = std::move(reply)]() mutable { self->Write(std::move(reply)); });
         });
     }
@@ -114,6 +153,7 @@ private:
     }
 
     void Write(Reply reply) {
+        if (closed_) return;
         ++served_;
         res_ = {};
         res_.version(version_);
@@ -122,8 +162,8 @@ private:
         res_.body() = std::move(reply.body);
         res_.keep_alive(keepAlive_ && served_ < options().maxRequestsPerConnection);
         res_.prepare_payload();
-        stream_.expires_after(options().writeTimeout);
-        http::async_write(stream_, res_, [self = shared_from_this()](beast::error_code ec, size_t) {
+        Deadline(options().writeTimeout);
+        http::async_write(socket_, res_, [self = shared_from_this()](beast::error_code ec, size_t) {
             if (ec) return self->Close();
             if (self->linger_) return self->Linger();
             if (!self->res_.keep_alive()) return self->Close();
@@ -133,12 +173,12 @@ private:
 
     void Linger() {
         beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_send, ec);
-        stream_.expires_after(kLingerTime);
+        socket_.shutdown(tcp::socket::shutdown_send, ec);
+        Deadline(std::chrono::duration_cast<std::chrono::milliseconds>(kLingerTime));
         Drain();
     }
     void Drain() {
-        stream_.async_read_some(net::buffer(drain_),
+        socket_.async_read_some(net::buffer(drain_),
                                 [self = shared_from_this()](beast::error_code ec, size_t n) {
                                     self->drained_ += n;
                                     if (ec || self->drained_ > kLingerBytes) return self->Close();
@@ -146,20 +186,27 @@ private:
                                 });
     }
 
+    // Ends every pending operation on the socket; the session goes with the last of them.
     void Close() {
+        if (closed_) return;
+        closed_ = true;
+        NoDeadline();
         beast::error_code ec;
-        stream_.socket().shutdown(tcp::socket::shutdown_both, ec);
-        stream_.close();
+        socket_.shutdown(tcp::socket::shutdown_both, ec);
+        socket_.close(ec);
     }
 
-    beast::tcp_stream stream_;
+    tcp::socket socket_;
     std::shared_ptr<Shared> shared_;
+    size_t slot_ = 0;
+    std::atomic<Clock::rep> deadline_{0};  // steady clock ticks; 0: none
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
     http::response<http::string_body> res_;
     unsigned version_ = 11;
     bool keepAlive_ = false;
     bool linger_ = false;
+    bool closed_ = false;
     size_t served_ = 0;
     size_t drained_ = 0;
     std::array<char, 4096> drain_{};
@@ -172,6 +219,8 @@ struct HttpListener::State {
     net::io_context ioc;
     tcp::acceptor acceptor{net::make_strand(ioc)};
     net::steady_timer retry{acceptor.get_executor()};
+    net::steady_timer sweep{acceptor.get_executor()};
+    std::chrono::milliseconds sweepEvery{100};
     std::optional<net::executor_work_guard<net::io_context::executor_type>> work;
     std::vector<std::thread> threads;
     int port = 0;
@@ -198,6 +247,26 @@ struct HttpListener::State {
                 std::make_shared<Session>(std::move(socket), shared)->Start();
             }
             Accept();
+        });
+    }
+
+    void Sweep() {
+        sweep.expires_after(sweepEvery);
+        sweep.async_wait([this](beast::error_code ec) {
+            if (ec) return;
+            std::vector<std::shared_ptr<Session>> overdue;
+            auto now = Clock::now().time_since_epoch().count();
+            {
+                std::lock_guard lock(shared->mutex);
+                for (Session* s : shared->sessions)
+                    if (s->Overdue(now))
+                        if (auto alive = s->weak_from_this().lock()) overdue.push_back(std::move(alive));
+            }
+            for (auto& s : overdue) {
+                auto* raw = s.get();
+                net::post(raw->get_executor(), [s = std::move(s)] { s->OnSweep(); });
+            }
+            Sweep();
         });
     }
 };
@@ -234,7 +303,13 @@ bool HttpListener::Start(const Options& options, Handler handler, std::string* e
     }
     st->port = st->acceptor.local_endpoint().port();
     st->work.emplace(st->ioc.get_executor());
-    net::dispatch(st->acceptor.get_executor(), [s = st.get()] { s->Accept(); });
+    auto shortest =
+        std::min({options.headerTimeout, options.bodyTimeout, options.idleTimeout, options.writeTimeout});
+    st->sweepEvery = std::clamp(shortest / 10, std::chrono::milliseconds(10), std::chrono::milliseconds(100));
+    net::dispatch(st->acceptor.get_executor(), [s = st.get()] {
+        s->Accept();
+        s->Sweep();
+    });
     size_t threads = options.threads ? options.threads : 1;
     for (size_t i = 0; i < threads; ++i) st->threads.emplace_back([s = st.get()] { s->ioc.run(); });
     state_ = std::move(st);
