@@ -84,7 +84,8 @@ void UserControl::SetADCount() {
 }
 
 void UserControl::SetADExp(double amount) {
-    if (!m_SData) return;
+    // A damaged amount must not spoil the saved experience.
+    if (!m_SData || !std::isfinite(amount)) return;
     double exp = m_SData->ADExp + amount;
     if (GameConfig::Instance) {
         double cap = GameConfig::Instance->m_ADLevelConfig.GetMaxLvExp();

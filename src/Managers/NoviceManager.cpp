@@ -24,16 +24,6 @@ void Alert(const char* text) {
     if (TipsControl::Instance) TipsControl::Instance->ShowAlart(text, 1.5f);
 }
 
-// The gains land with the currencies; until then a claim only marks the step.
-template <class U>
-void GrantIngots(U* u, int n) {
-    if constexpr (requires { u->AddGoldenIngot2(n, true); }) u->AddGoldenIngot2(n, true);
-}
-template <class U>
-void GrantRubies(U* u, int n) {
-    if constexpr (requires { u->AddRuby2(n, true); }) u->AddRuby2(n, true);
-}
-
 }  // namespace
 
 void NoviceManager::SetNovice(TaskType step, int target, double amount) {
@@ -84,7 +74,7 @@ void NoviceManager::OnButton(TaskType step) {
         return;
     }
     d->S = InfoState::B;
-    if (step == TaskType::S8) GrantIngots(u, 10);
-    GrantRubies(u, 1);
+    if (step == TaskType::S8) u->AddGoldenIngot2(10, true);
+    u->AddRuby2(1, true);
     Check();
 }

@@ -2,6 +2,7 @@
 // reset, and the ad experience with its cap and rounding.
 #include "ADFixture.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "Configs/TextConfig.h"
@@ -83,6 +84,7 @@ TEST_F(ADCountersTest, AdExperienceIsCappedAndRoundedToThreeDecimals) {
         {1.5, 1, 2.5},
         {9999999998.5, 1, 9999999999},  // the last ad level's experience
         {9999999999, 5, 9999999999},
+        {5, std::nan(""), 5},
     };
     for (const auto& c : cases) {
         Data().ADExp = c.from;

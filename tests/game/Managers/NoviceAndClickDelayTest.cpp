@@ -163,6 +163,13 @@ TEST_F(NoviceTest, ClaimsNeedTheGoalAndComeOnce) {
     BannerButton()->onClick.Invoke();  // the banner's button claims the shown step
     EXPECT_EQ(Step(TaskType::S8).S, InfoState::B);
     EXPECT_EQ(BannerName(), "点石成金秘术");
+    EXPECT_EQ(Data().GoldenIngot, 10);
+    EXPECT_EQ(Data().RGoldenIngot, 10);
+    EXPECT_EQ(Data().HGoldenIngot, 10);
+    EXPECT_EQ(Data().Ruby, 1);
+    EXPECT_EQ(Data().RRuby, 1);
+    EXPECT_EQ(Data().HRuby, 1);
+    EXPECT_EQ(AlertTexts().size(), 1u);  // gains with toasts, not alerts
 
     Novice().OnButton(TaskType::S8);
     EXPECT_EQ(AlertTexts().back(), "已经完成任务");
