@@ -45,8 +45,10 @@ nlohmann::json OverlayTree() {
 }  // namespace
 
 bool AdSdk::ParseOutcome(const std::string& text, Outcome& out) {
-    static const std::pair<const char*, Outcome> kNames[] = {
-        {"close", Outcome::Close}, {"skip", Outcome::Skip}, {"error", Outcome::Error}, {"nofill", Outcome::NoFill}};
+    static const std::pair<const char*, Outcome> kNames[] = {{"close", Outcome::Close},
+                                                             {"skip", Outcome::Skip},
+                                                             {"error", Outcome::Error},
+                                                             {"nofill", Outcome::NoFill}};
     for (const auto& [name, o] : kNames)
         if (text == name) {
             out = o;
@@ -75,9 +77,8 @@ void AdSdk::Start(Completion completion) {
     if (started_ || !completion) return;
     started_ = true;
     bool ok = initialized_;
-    events_.push_back({0.0f, Time::frameCount, [completion, ok] {
-                           completion(ok, ok ? "started" : "not initialised");
-                       }});
+    events_.push_back(
+        {0.0f, Time::frameCount, [completion, ok] { completion(ok, ok ? "started" : "not initialised"); }});
 }
 
 void AdSdk::Load(const Slot& slot, std::shared_ptr<LoadListener> listener) {
@@ -100,7 +101,8 @@ void AdSdk::Load(const Slot& slot, std::shared_ptr<LoadListener> listener) {
     }
     if (error == kErrorNoFill) message = "no ad to show";
     if (error != 0) {
-        events_.push_back({0.0f, Time::frameCount, [listener, error, message] { listener->OnError(error, message); }});
+        events_.push_back(
+            {0.0f, Time::frameCount, [listener, error, message] { listener->OnError(error, message); }});
         return;
     }
     events_.push_back({loadSeconds, Time::frameCount,
@@ -201,7 +203,8 @@ void AdSdk::ShowOverlay() {
         DontDestroyOnLoad(o);
         if (auto* c = o->GetComponent<Canvas>()) c->sortingOrder = kOverlaySortingOrder;
         if (GameObject* b = o->Find("ButtonClose"))
-            if (auto* button = b->GetComponent<Button>()) button->onClick.AddListener([this] { SkipPlaying(); });
+            if (auto* button = b->GetComponent<Button>())
+                button->onClick.AddListener([this] { SkipPlaying(); });
         overlay_.Reset(o);
         GameObject* t = o->Find("Timer");
         timer_.Reset(t ? t->GetComponent<Text>() : nullptr);

@@ -1,15 +1,7 @@
 // Small records that panels fill before asking for a video and read back in its callback.
 #pragma once
 
-class ADSkillLvUp {
-public:
-    int heroid = 0;
-    int skillid = 0;
-    void Clear() {
-        heroid = 0;
-        skillid = 0;
-    }
-};
+#include "Datas/ADSkillLvUp.h"  // the skill to raise, kept by the skill level-up dialog
 
 class ADOfflineRewards {
 public:

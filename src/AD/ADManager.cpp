@@ -1,9 +1,9 @@
 #include "AD/ADManager.h"
 
+#include "Configs/TextConfig.h"
 #include "Controls/LoginControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
-#include "Configs/TextConfig.h"
 #include "Datas/Def.h"
 
 ADManager::ADManager() : m_AdSdkManager(std::make_unique<AdSdkManager>()) {}
@@ -14,7 +14,8 @@ void ADManager::Init() { m_AdSdkManager->Init(); }
 void ADManager::ShowAD(ADType type, _ADCallback callback, platform::Component* requester) {
     if (m_Playing) {
         // A report goes to the request its video was shown for.
-        if (TipsControl::Instance) TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText40), 1.5f);
+        if (TipsControl::Instance)
+            TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText40), 1.5f);
         return;
     }
     m_Call = std::move(callback);
@@ -22,7 +23,8 @@ void ADManager::ShowAD(ADType type, _ADCallback callback, platform::Component* r
     m_Requester.Reset(requester);
     m_HasRequester = requester != nullptr;
     if (!m_AdSdkManager->CheckRewardAd()) {
-        if (TipsControl::Instance) TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText40), 1.5f);
+        if (TipsControl::Instance)
+            TipsControl::Instance->ShowAlart(Def::lc->GetText(TextType::BText40), 1.5f);
         return;
     }
     if (LoginControl::Instance) LoginControl::Instance->AddADEvent(static_cast<int>(type), 0);

@@ -15,8 +15,8 @@ public:
     ~ADManager();
 
     std::unique_ptr<AdSdkManager> m_AdSdkManager;
-    _ADCallback m_Call;                               // the pending request's callback
-    ADType m_Type = ADType::Empty;                    // the pending request's purpose
+    _ADCallback m_Call;                                 // the pending request's callback
+    ADType m_Type = ADType::Empty;                      // the pending request's purpose
     platform::Handle<platform::Component> m_Requester;  // the panel that asked
     bool m_HasRequester = false;  // a requester was given (a report to a gone one is dropped)
     bool m_Playing = false;       // a video was shown and its report has not come yet

@@ -31,8 +31,8 @@ void RewardAdController::ShowReward(AdSdkManager& manager) {
         OutLog::LogError("reward video: none loaded to show");
         return;
     }
-    platform::AdSdk::Get().Show(manager.rewardAd,
-                                std::make_shared<RewardAdShowListener>(platform::Handle<AdSdkManager>(&manager)));
+    platform::AdSdk::Get().Show(
+        manager.rewardAd, std::make_shared<RewardAdShowListener>(platform::Handle<AdSdkManager>(&manager)));
 }
 
 RewardAdController::PlayAgainAnswer RewardAdController::OnPlayAgain(int nextPlayAgainCount) {

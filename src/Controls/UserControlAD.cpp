@@ -57,7 +57,8 @@ bool UserControl::CheckADDic(ADType type, platform::Button* button, TextType tex
     if (button) button->interactable = false;
     platform::Text* label = nullptr;
     if (button)
-        if (platform::GameObject* o = button->gameObject() ? button->gameObject()->Find("Reward/Text") : nullptr)
+        if (platform::GameObject* o =
+                button->gameObject() ? button->gameObject()->Find("Reward/Text") : nullptr)
             label = o->GetComponent<platform::Text>();
     auto countText = [&] {
         return Def::lc->GetText(textType) + std::to_string(info->c) + "/" + std::to_string(info->m);

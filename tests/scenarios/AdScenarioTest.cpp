@@ -1,12 +1,11 @@
 // Rewarded videos in the running game: every outcome of a video asked for on the real main
 // scene, its overlay above every layer, the close button, and the loading alert without a video.
-#include "GameFixture.h"
-
 #include <vector>
 
 #include "AD/ADManager.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
+#include "GameFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdSdk.h"
 #include "platform/ui/Canvas.h"
@@ -21,7 +20,8 @@ protected:
     ADManager& Ads() { return *User().GetADManager(); }
     bool VideoHeld() { return Ads().m_AdSdkManager->CheckRewardAd(); }
     void Ask(ADType type) {
-        Ads().ShowAD(type, [this](CallbackType r, ADType t) { answers.emplace_back(r, t); }, nullptr);
+        Ads().ShowAD(
+            type, [this](CallbackType r, ADType t) { answers.emplace_back(r, t); }, nullptr);
     }
     std::vector<std::string> Alerts() const {
         std::vector<std::string> out;

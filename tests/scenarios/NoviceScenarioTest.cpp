@@ -1,10 +1,9 @@
 // The tutorial as a player meets it: the first step's banner, the tap that completes it, the
 // claim with its toast, and what the save keeps; a prepared layer step with its two rewards.
-#include "GameFixture.h"
-
 #include <vector>
 
 #include "Controls/TipsControl.h"
+#include "GameFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -20,7 +19,9 @@ protected:
         platform::Text* t = o ? o->GetComponent<platform::Text>() : nullptr;
         return t ? t->text : "<none>";
     }
-    bool ButtonOn() { return Find(std::string(kBanner) + "/Button")->GetComponent<platform::Button>()->interactable; }
+    bool ButtonOn() {
+        return Find(std::string(kBanner) + "/Button")->GetComponent<platform::Button>()->interactable;
+    }
     std::vector<std::string> Toasts() {
         std::vector<std::string> out;
         for (const auto& c : Find("TipsCanvas/TipsControl")->children())
@@ -41,7 +42,9 @@ TEST_F(NoviceScenario, TheFirstStepFromBannerToSave) {
     EXPECT_EQ(Play("tap 0\nwait 0.2\n"), "");
     EXPECT_TRUE(ButtonOn());
 
-    EXPECT_EQ(Play(std::string("click ") + kBanner + "/Button\nwait 0.2\nexpect " + kBanner + "/Name 勇者的第一次成长\n"), "");
+    EXPECT_EQ(Play(std::string("click ") + kBanner + "/Button\nwait 0.2\nexpect " + kBanner +
+                   "/Name 勇者的第一次成长\n"),
+              "");
     EXPECT_EQ(Toasts(), std::vector<std::string>{"红宝石 获得数量 1个"});
     EXPECT_FALSE(ButtonOn());
     QuitGame();

@@ -1,10 +1,9 @@
 // Daily limits and cool-downs of the ad purposes as a video button shows them, the new day's
 // reset, and the ad experience with its cap and rounding.
-#include "ADFixture.h"
-
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "ADFixture.h"
 #include "Configs/TextConfig.h"
 #include "Datas/Def.h"
 #include "platform/engine/Layouts.h"
@@ -79,7 +78,7 @@ TEST_F(ADCountersTest, AdExperienceIsCappedAndRoundedToThreeDecimals) {
     struct Case {
         double from, add, want;
     } cases[] = {
-        {0, 0.0025, 0.002},             // a tie goes to the even neighbour
+        {0, 0.0025, 0.002},  // a tie goes to the even neighbour
         {0, 0.0035, 0.004},
         {1.5, 1, 2.5},
         {9999999998.5, 1, 9999999999},  // the last ad level's experience

@@ -1,9 +1,8 @@
 // The rewarded-video broker over the SDK stand-in: each outcome's report and counters, refusals,
 // one report per video and per request, focus loss and the periodic preload.
-#include "ADFixture.h"
-
-#include "Configs/TextConfig.h"
 #include "AD/RewardAdController.h"
+#include "ADFixture.h"
+#include "Configs/TextConfig.h"
 #include "Datas/Def.h"
 #include "platform/services/Settings.h"
 
@@ -89,7 +88,12 @@ TEST_F(ADManagerTest, ARequestWhileAVideoPlaysIsRefusedAndTheReportGoesToTheFirs
     std::vector<Answer> second;
     Ads().ShowAD(ADType::Bonus, Recorder(), nullptr);
     Seconds(1);
-    Ads().ShowAD(ADType::NewWorld, [&](CallbackType r, ADType t) { second.push_back({r, t, 0}); }, nullptr);
+    Ads().ShowAD(
+        ADType::NewWorld,
+        [&](CallbackType r, ADType t) {
+            second.push_back({r, t, 0});
+        },
+        nullptr);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{Def::lc->GetText(TextType::BText40)});
     EXPECT_EQ(Ads().m_Type, ADType::Bonus);
     Seconds(6);
@@ -101,7 +105,12 @@ TEST_F(ADManagerTest, ARequestWhileAVideoPlaysIsRefusedAndTheReportGoesToTheFirs
 
     // Once reported, the next request plays.
     Seconds(1);
-    Ads().ShowAD(ADType::NewWorld, [&](CallbackType r, ADType t) { second.push_back({r, t, 0}); }, nullptr);
+    Ads().ShowAD(
+        ADType::NewWorld,
+        [&](CallbackType r, ADType t) {
+            second.push_back({r, t, 0});
+        },
+        nullptr);
     Seconds(7);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].type, ADType::NewWorld);

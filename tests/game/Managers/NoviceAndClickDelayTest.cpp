@@ -44,14 +44,15 @@ protected:
         auto* login = Engine::Get().CreateObject("LoginControl")->AddComponent<LoginControl>();
         login->m_CheckAntiInfo->Times = 1767139200;
         // The top bar with its banner, as the main layout places it.
-        platform::Layouts::Build(nlohmann::json::parse(R"({ "name": "BaseControl", "components": [ { "type": "BaseControl" } ],
+        platform::Layouts::Build(
+            nlohmann::json::parse(R"({ "name": "BaseControl", "components": [ { "type": "BaseControl" } ],
             "children": [ { "name": "TopBarView", "components": [ { "type": "TopBarView" } ],
               "children": [ { "name": "NoviceText", "active": false, "children": [
                 { "name": "Name", "components": [ { "type": "Text" } ] },
                 { "name": "Desc", "components": [ { "type": "Text" } ] },
                 { "name": "Icon", "components": [ { "type": "Image" } ] },
                 { "name": "Button", "components": [ { "type": "Button" } ] } ] } ] } ] })"),
-                                 nullptr);
+            nullptr);
         MakeAlertLayer();
         user_ = Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
         user_->Init(nullptr);
@@ -63,7 +64,9 @@ protected:
     TaskData& Step(TaskType t) { return Data().NoviceStep[t]; }
     static platform::GameObject* Banner() { return Engine::Get().Find("BaseControl/TopBarView/NoviceText"); }
     static std::string BannerName() { return Banner()->Find("Name")->GetComponent<platform::Text>()->text; }
-    static platform::Button* BannerButton() { return Banner()->Find("Button")->GetComponent<platform::Button>(); }
+    static platform::Button* BannerButton() {
+        return Banner()->Find("Button")->GetComponent<platform::Button>();
+    }
     void ClaimThrough(TaskType last) {
         for (int t = 1; t <= static_cast<int>(last); ++t) Step(static_cast<TaskType>(t)).S = InfoState::B;
     }
@@ -76,8 +79,8 @@ protected:
 TEST_F(NoviceTest, StepsMoveOnlyForTheirTargetUntilComplete) {
     Novice().SetNovice(TaskType::S3, 1010001, 1);
     Novice().SetNovice(TaskType::S11, 1010001, 1);
-    Novice().SetNovice(TaskType::S2, 1010001, 1);   // S2 watches 1010000
-    Novice().SetNovice(TaskType::S4, 1010001, 1);   // so does S4
+    Novice().SetNovice(TaskType::S2, 1010001, 1);  // S2 watches 1010000
+    Novice().SetNovice(TaskType::S4, 1010001, 1);  // so does S4
     EXPECT_EQ(Step(TaskType::S3).v, 1);
     EXPECT_EQ(Step(TaskType::S11).v, 1);
     EXPECT_EQ(Step(TaskType::S2).v, 0);

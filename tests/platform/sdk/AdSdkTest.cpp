@@ -224,12 +224,9 @@ TEST_F(AdSdkTest, ModeNamesFromTheSettings) {
         const char* text;
         bool ok;
         AdSdk::Outcome o;
-    } cases[] = {{"close", true, AdSdk::Outcome::Close},
-                 {"skip", true, AdSdk::Outcome::Skip},
-                 {"error", true, AdSdk::Outcome::Error},
-                 {"nofill", true, AdSdk::Outcome::NoFill},
-                 {"Close", false, AdSdk::Outcome::Close},
-                 {"", false, AdSdk::Outcome::Close}};
+    } cases[] = {{"close", true, AdSdk::Outcome::Close},  {"skip", true, AdSdk::Outcome::Skip},
+                 {"error", true, AdSdk::Outcome::Error},  {"nofill", true, AdSdk::Outcome::NoFill},
+                 {"Close", false, AdSdk::Outcome::Close}, {"", false, AdSdk::Outcome::Close}};
     for (const auto& c : cases) {
         AdSdk::Outcome o = AdSdk::Outcome::Close;
         EXPECT_EQ(AdSdk::ParseOutcome(c.text, o), c.ok) << c.text;
