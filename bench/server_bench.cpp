@@ -217,8 +217,12 @@ double g_minimalRate = 0;
 
 struct ScratchDb {
     std::filesystem::path dir;
+    // VG_BENCH_DB_DIR puts the database elsewhere, e.g. on tmpfs to see the cost of syncing to disk.
     ScratchDb() {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "vg-bench-XXXXXX").string();
+        const char* where = std::getenv("VG_BENCH_DB_DIR");
+        std::filesystem::path base =
+            where && *where ? std::filesystem::path(where) : std::filesystem::temp_directory_path();
+        std::string tmpl = (base / "vg-bench-XXXXXX").string();
         if (mkdtemp(tmpl.data())) dir = tmpl;
     }
     ~ScratchDb() {
@@ -280,7 +284,9 @@ void BM_ServerRedemption(benchmark::State& state) {
     for (auto _ : state) f = RunLoad(server.port(), load);
     Report(state, f, 20000, 10000);
     int64_t stored = server.store().CountRedemptions("BENCH");
+    size_t groups = server.redemptionGroups();
     server.Stop();
+    state.counters["rows_per_commit"] = groups ? static_cast<double>(stored) / groups : 0.0;
     // Requests still in flight at the stop may be stored without their answer being read.
     if (other != 0 || f.errors != 0 || stored < static_cast<int64_t>(ok.load()) ||
         stored > static_cast<int64_t>(ok.load()) + kConnections) {

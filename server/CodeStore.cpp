@@ -386,6 +386,16 @@ RedeemResult CodeStore::Redeem(const std::string& openId, const std::string& cod
     return one[0].result;
 }
 
+void CodeStore::SetAutoCheckpoint(int pages) {
+    std::lock_guard lock(mutex_);
+    if (db_) sqlite3_wal_autocheckpoint(db_, pages);
+}
+
+void CodeStore::Checkpoint() {
+    std::lock_guard lock(mutex_);
+    if (db_) sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
 int64_t CodeStore::CountRedemptions(const std::string& code) {
     std::lock_guard lock(mutex_);
     if (!db_) return -1;

@@ -62,6 +62,11 @@ public:
     // Inserts every redemption in one transaction: OK, AlreadyRedeemed or Failed each. An OK is
     // only set once the transaction is committed.
     void InsertRedemptions(std::vector<PendingRedemption>& batch);
+    // Leaves copying the journal into the database to Checkpoint (0), or to every commit of more
+    // than that many pages (SQLite's default is 1000).
+    void SetAutoCheckpoint(int pages);
+    // Copies what it can of the journal into the database without waiting for, or blocking, anyone.
+    void Checkpoint();
     // Number of redemptions stored (tests and benchmarks).
     int64_t CountRedemptions(const std::string& code);
 

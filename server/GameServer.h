@@ -41,6 +41,7 @@ public:
     bool Running() const;
     int port() const { return listener_.port(); }
     size_t connections() const { return listener_.connections(); }
+    size_t redemptionGroups() const { return pool_.groups(); }
     // A connection of its own, for tools and tests.
     CodeStore& store() { return store_; }
 

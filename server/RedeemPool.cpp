@@ -17,15 +17,18 @@ bool RedeemPool::Start(const std::string& dbPath, const Options& options, std::s
         }
         readerStores_.push_back(std::move(store));
     }
-    if (!writerStore_.Open(dbPath, error)) {
+    if (!writerStore_.Open(dbPath, error) || !checkpointStore_.Open(dbPath, error)) {
         readerStores_.clear();
+        writerStore_.Close();
         return false;
     }
+    writerStore_.SetAutoCheckpoint(0);
     stopping_ = false;
     running_ = true;
     readersLeft_ = readerStores_.size();
     for (auto& store : readerStores_) readers_.emplace_back([this, s = store.get()] { ReadLoop(s); });
     writer_ = std::thread([this] { WriteLoop(); });
+    checkpointer_ = std::thread([this] { CheckpointLoop(); });
     return true;
 }
 
@@ -40,8 +43,11 @@ void RedeemPool::Stop() {
     for (auto& t : readers_) t.join();
     readers_.clear();
     if (writer_.joinable()) writer_.join();
+    checkpointCv_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
     readerStores_.clear();
     writerStore_.Close();
+    checkpointStore_.Close();
     std::lock_guard lock(mutex_);
     running_ = false;
 }
@@ -98,6 +104,19 @@ void RedeemPool::WriteLoop() {
         for (size_t i = 0; i < group.size(); ++i)
             group[i].done(rows[i].result, rows[i].result == RedeemResult::OK ? &group[i].found : nullptr);
         group.clear();
+        lock.lock();
+    }
+}
+
+void RedeemPool::CheckpointLoop() {
+    size_t done = 0;
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        checkpointCv_.wait_for(lock, std::chrono::milliseconds(200));
+        if (groups_ == done) continue;
+        done = groups_;
+        lock.unlock();
+        checkpointStore_.Checkpoint();
         lock.lock();
     }
 }

@@ -1,7 +1,8 @@
 // Redemptions off the socket threads: a few reader threads, each with its own database
 // connection, answer what needs no write (unknown, expired, already redeemed); one writer thread
 // inserts the new redemptions in groups, one transaction and one sync to disk for all that
-// arrived meanwhile. A caller hears OK only after its row is committed.
+// arrived meanwhile. A caller hears OK only after its row is committed. The journal is copied into
+// the database by a thread of its own, so that no commit waits for it.
 #pragma once
 
 #include <atomic>
@@ -52,15 +53,18 @@ private:
     };
     void ReadLoop(CodeStore* store);
     void WriteLoop();
+    void CheckpointLoop();
 
     Options options_;
     std::vector<std::unique_ptr<CodeStore>> readerStores_;
     CodeStore writerStore_;
+    CodeStore checkpointStore_;
     std::vector<std::thread> readers_;
     std::thread writer_;
+    std::thread checkpointer_;
 
     std::mutex mutex_;
-    std::condition_variable readCv_, writeCv_;
+    std::condition_variable readCv_, writeCv_, checkpointCv_;
     std::deque<Job> reads_;
     std::vector<Job> writes_;
     size_t readersLeft_ = 0;
