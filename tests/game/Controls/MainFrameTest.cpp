@@ -62,15 +62,19 @@ protected:
         platform::Resources::root = oldRoot_;
     }
 
-    // The layout's three canvases; edit may change the tree first. The three controls are then
-    // activated as the scene does once the save is loaded.
-    void BuildMain(const std::function<void(nlohmann::json&)>& edit = {}) {
+    // The layout's three canvases; what goes before its controls start is taken away first. The
+    // three controls are then activated as the scene does once the save is loaded.
+    void BuildMain(std::initializer_list<const char*> removed = {}) {
         nlohmann::json scene;
         ASSERT_TRUE(platform::Layouts::LoadFile(VG_SOURCE_DIR "/resources/Scenes/Main.json", scene));
-        if (edit) edit(scene);
         for (auto& o : scene["objects"])
             if (o["name"] == "Canvas" || o["name"] == "PopupCanvas" || o["name"] == "TipsCanvas")
                 platform::Layouts::Build(o, nullptr);
+        for (const char* p : removed) {
+            ASSERT_NE(Find(p), nullptr) << p;
+            Engine::Get().Destroy(Find(p));
+        }
+        Tick();
         for (const char* p : {"Canvas/BaseControl", "PopupCanvas/UIControl", "TipsCanvas/TipsControl"}) {
             GameObject* c = Engine::Get().Find(p);
             ASSERT_NE(c, nullptr) << p;
@@ -186,23 +190,9 @@ TEST_F(MainFrameTest, SwitchHidesTheOthersInRegistrationOrderThenShowsTheTarget)
 }
 
 TEST_F(MainFrameTest, MissingTabsButtonsAndDotsAreSkipped) {
-    BuildMain([](nlohmann::json& scene) {
-        nlohmann::json* canvas = nullptr;
-        for (auto& o : scene["objects"])
-            if (o["name"] == "Canvas") canvas = &o;
-        ASSERT_NE(canvas, nullptr);
-        auto& base = (*canvas)["children"][0]["children"];
-        for (auto it = base.begin(); it != base.end();)
-            it = (*it)["name"] == "HeroView" || (*it)["name"] == "TopBarView" ? base.erase(it) : it + 1;
-        for (auto& o : base)
-            if (o["name"] == "ButtonBarView") {
-                auto& buttons = o["children"][0]["children"];
-                for (auto it = buttons.begin(); it != buttons.end();)
-                    it = (*it)["name"] == "ButtonStore" ? buttons.erase(it) : it + 1;
-                for (auto& b : buttons)
-                    if (b["name"] == "ButtonItem") b["children"].erase(2);  // its RedDot
-            }
-    });
+    BuildMain({"Canvas/BaseControl/HeroView", "Canvas/BaseControl/TopBarView",
+               "Canvas/BaseControl/ButtonBarView/View/ButtonStore",
+               "Canvas/BaseControl/ButtonBarView/View/ButtonItem/RedDot"});
     BaseControl* base = BaseControl::Instance;
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->m_ViewDic.size(), 6u);

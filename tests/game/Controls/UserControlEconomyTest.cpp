@@ -26,6 +26,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // The alert layer of "Main" as its layout has it, templates and all.
 TipsControl* MakeMainAlertLayer() {
     nlohmann::json scene;
+    platform::Resources::root = VG_SOURCE_DIR "/resources";  // the templates it places
     if (!platform::Layouts::LoadFile(VG_SOURCE_DIR "/resources/Scenes/Main.json", scene)) return nullptr;
     std::function<const nlohmann::json*(const nlohmann::json&)> find =
         [&](const nlohmann::json& n) -> const nlohmann::json* {
