@@ -20,19 +20,28 @@ TopBarView* TopBar() { return BaseControl::Instance ? BaseControl::Instance->Get
 
 int MaxLayer() { return Data() ? Data()->MaxLayer : 0; }
 
-void AddMaxLayer(int) {}
+void AddMaxLayer(int val) {
+    if (Data()) UserControl::Instance->AddMaxLayer(val);
+}
 
-void GetDropItem(int, std::vector<int>& list) { list.clear(); }
+void GetDropItem(int layerNum, std::vector<int>& list) {
+    list.clear();
+    if (Data()) UserControl::Instance->GetDropItem(layerNum, list);
+}
 
-bool GetLayerChest(int) { return false; }
+bool GetLayerChest(int layerNum) { return Data() && UserControl::Instance->GetLayerChest(layerNum); }
 
-void SetLayerChest(int) {}
+void SetLayerChest(int layerNum) {
+    if (Data()) UserControl::Instance->SetLayerChest(layerNum);
+}
 
-void AddChest(int) {}
+void AddChest(int itemId) {
+    if (Data()) UserControl::Instance->AddChest(itemId, false);
+}
 
-int GetBraveMan() { return 1010000; }
+int GetBraveMan() { return Data() ? UserControl::Instance->GetBraveMan() : 0; }
 
-double GetDropCoins(const Unit&) { return 0; }
+double GetDropCoins(const Unit& unit) { return Data() ? UserControl::Instance->GetDropCoins(unit) : 0; }
 
 double GetItemValue(EffectType type) { return Calc() ? Calc()->GetItemValue(type) : CalcManager::EmptyValue(type); }
 
@@ -40,9 +49,9 @@ Attributes* GetHeroAttributes(int heroid) { return Calc() ? Calc()->GetHeroAttri
 
 bool OwnsHero(int heroid) { return Data() && UserControl::Instance->GetHeroDatas(heroid); }
 
-int GetMaxWarrior() { return Calc() ? static_cast<int>(Calc()->GetDivineSkillValue(2010001)) : 0; }
+int GetMaxWarrior() { return Data() ? UserControl::Instance->GetMaxWarrior() : 0; }
 
-int GetMaxSoldier() { return Calc() ? static_cast<int>(Calc()->GetDivineSkillValue(2010008)) : 0; }
+int GetMaxSoldier() { return Data() ? UserControl::Instance->GetMaxSoldier() : 0; }
 
 void ShowAlert(const std::string& text, float seconds) {
     if (TipsControl::Instance) TipsControl::Instance->ShowAlart(text, seconds);

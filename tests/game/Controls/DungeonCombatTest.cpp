@@ -247,7 +247,7 @@ TEST_F(DungeonCombat, BlowsKnockBacksAndAKill) {
     h->m_Unit->mspeed = 2;
     std::vector<double> mhp, hhp;
     std::vector<float> knocks;
-    std::vector<std::string> taken, given;
+    std::vector<std::string> taken, given, paid;
     double lastM = m->m_Unit.hp;
     float framesHalted = 0;
     for (int f = 0; f < 45 * 12 && mhp.size() < 3; ++f) {
@@ -260,6 +260,8 @@ TEST_F(DungeonCombat, BlowsKnockBacksAndAKill) {
             knocks.push_back(h->gameObject()->transform()->position().x);
             given.push_back(Numbers("SawNeon").back());
             taken.push_back(Numbers("BloodSpread").back());
+            std::vector<std::string> coins = Numbers("Comic");
+            paid.push_back(coins.empty() ? "" : coins.back());
         }
     }
     EXPECT_EQ(mhp, (std::vector<double>{1600, 600, -400}));
@@ -268,6 +270,9 @@ TEST_F(DungeonCombat, BlowsKnockBacksAndAKill) {
     EXPECT_FALSE(m->m_Bar->activeSelf());
     EXPECT_EQ(given, (std::vector<std::string>{"1K", "1K", "1K"}));
     EXPECT_EQ(taken, (std::vector<std::string>{"429", "429", "429"}));
+    EXPECT_EQ(paid, (std::vector<std::string>{"", "", "286"}));
+    EXPECT_EQ(D().GoldenCoin, 286);
+    EXPECT_EQ(D().HkillNum, 1);
     // Two knock-backs of 0.6 s each; the killing blow leaves the hero walking.
     EXPECT_NEAR(framesHalted / 45, 1.2, 0.05);
     EXPECT_FALSE(h->m_Flag);
@@ -320,9 +325,14 @@ TEST_F(DungeonCombat, OnlyALiveMonsterOfTheHerosLayerFightsIt) {
     h->OnTriggerEnter2D(m->gameObject());
     EXPECT_TRUE(m->IsDead());
     double after = m->m_Unit.hp;
+    double coins = D().GoldenCoin;
+    EXPECT_GT(coins, 0);
+    EXPECT_EQ(D().HkillNum, 1);
     EXPECT_EQ(m->Att(10), 5);
     EXPECT_EQ(m->m_Unit.hp, after - 10);
     EXPECT_TRUE(m->IsDead());
+    EXPECT_EQ(D().GoldenCoin, coins);
+    EXPECT_EQ(D().HkillNum, 1);
 }
 
 TEST_F(DungeonCombat, MonstersRespawnAndHealOnTheirTicks) {

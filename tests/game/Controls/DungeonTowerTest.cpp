@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "AlertLayer.h"
 #include "DungeonFixture.h"
 #include "platform/ui/Input.h"
 #include "platform/world/BoxCollider.h"
@@ -314,11 +315,43 @@ TEST_F(DungeonFixture, WithoutARecordTheCameraNeitherScrollsNorPicks) {
     EXPECT_FLOAT_EQ(cam->transform()->position().y, -12.25f);
 }
 
-TEST_F(DungeonFixture, AChestIsLeftAloneByAHeroOfAnotherLayer) {
+TEST_F(DungeonFixture, ALayersChestIsTakenOnceByAHeroOfThatLayer) {
+    MakeAlertLayer();
     DungeonControl* d = MakeTower(20);
     LayerControl* l = d->GetLayers(20);
-    auto* box = l->m_LayerItem->m_Chest->GetComponent<platform::BoxCollider2D>();
-    HeroControl* stranger = MakeHero(d->GetLayers(19)->gameObject(), 19);
-    l->PickChest(stranger);
+    ASSERT_EQ(l->m_ChestItem.size(), 1u);
+    GameObject* chest = l->m_LayerItem->m_Chest.get();
+    EXPECT_TRUE(chest->activeSelf());
+    auto* box = chest->GetComponent<platform::BoxCollider2D>();
+    // A hero of another layer takes nothing and leaves the chest be.
+    l->PickChest(MakeHero(d->GetLayers(19)->gameObject(), 19));
     EXPECT_TRUE(box->enabled());
+    EXPECT_TRUE(D().Chests.empty());
+    l->PickChest(MakeHero(l->gameObject(), 20));
+    EXPECT_EQ(D().Chests, l->m_ChestItem);
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"恭喜您获得1个宝箱"});
+    EXPECT_EQ(D().LayerChest[20], 1);
+    EXPECT_FALSE(chest->activeSelf());
+    l->PickChest(MakeHero(l->gameObject(), 20));
+    EXPECT_EQ(D().Chests.size(), 1u);
+    // Rebuilt on a later start: no chest.
+    Clean();
+    d = MakeTower(20);
+    EXPECT_FALSE(d->GetLayers(20)->m_LayerItem->m_Chest->activeSelf());
+    EXPECT_FALSE(d->GetLayers(20)->m_ChestItem.empty());
+}
+
+TEST_F(DungeonFixture, TheHomesPortalRaisesTheDeepestLayerToOne) {
+    DungeonControl* d = MakeTower(0);
+    HeroControl* h = MakeHero(d->m_Home->gameObject(), 0);
+    d->EnterLayer(h);  // no layer yet: stays home
+    EXPECT_EQ(h->gameObject()->parent(), d->m_Home->gameObject());
+    d->NextLayer(h);
+    d->EnterLayer(h);
+    EXPECT_EQ(h->gameObject()->parent(), d->GetLayers(1)->gameObject());
+    EXPECT_EQ(h->m_Unit->layerNum, 1);
+    EXPECT_EQ(D().MaxLayer, 1);
+    float z = h->gameObject()->transform()->localPosition.z;
+    EXPECT_GE(z, -3);
+    EXPECT_LE(z, -1);
 }
