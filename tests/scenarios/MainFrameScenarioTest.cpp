@@ -3,6 +3,7 @@
 #include "GameFixture.h"
 
 #include "Controls/BaseControl.h"
+#include "Controls/DungeonControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UIControl.h"
 #include "Controls/UserControl.h"
@@ -56,6 +57,11 @@ TEST_F(MainFrameScenario, TabBarSwitchesTabsAndATabClosesItself) {
     EXPECT_TRUE(OnlyOpen(""));
     EXPECT_EQ(Play("click " + bar + "ButtonHero\n"), "");
     EXPECT_TRUE(OnlyOpen("HeroView"));
+    // With a tab open the dungeon still takes a tap on the home.
+    ASSERT_NE(DungeonControl::Instance, nullptr);
+    int warriors = DungeonControl::Instance->m_WarriorNum;
+    EXPECT_EQ(Play("tap 0\nwait 0.5\n"), "");
+    EXPECT_EQ(DungeonControl::Instance->m_WarriorNum, warriors + 1);
 }
 
 TEST_F(MainFrameScenario, ANewWorldWithARecalculationPendingReachesOnlyTheNewFrame) {
