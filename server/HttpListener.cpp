@@ -134,7 +134,8 @@ private:
         version_ = req.version();
         // Nothing is asked of the client while the handler works; the write has its own deadline.
         NoDeadline();
-        if (req.method() != http::verb::get) return Write({404, ""});
+        head_ = req.method() == http::verb::head;
+        if (req.method() != http::verb::get && !head_) return Write({404, ""});
         std::string_view target(req.target().data(), req.target().size());
         size_t q = target.find('?');
         std::string_view path = target.substr(0, q);
@@ -147,6 +148,7 @@ private:
     }
 
     void Fail(http::status status) {
+        head_ = false;
         linger_ = true;
         keepAlive_ = false;
         Write({static_cast<int>(status), ""});
@@ -159,9 +161,14 @@ private:
         res_.version(version_);
         res_.result(static_cast<unsigned>(reply.status));
         if (reply.status == 200) res_.set(http::field::content_type, kJsonType);
-        res_.body() = std::move(reply.body);
         res_.keep_alive(keepAlive_ && served_ < options().maxRequestsPerConnection);
-        res_.prepare_payload();
+        if (head_) {
+            // The headers of the GET reply, without its body.
+            res_.content_length(reply.body.size());
+        } else {
+            res_.body() = std::move(reply.body);
+            res_.prepare_payload();
+        }
         Deadline(options().writeTimeout);
         http::async_write(socket_, res_, [self = shared_from_this()](beast::error_code ec, size_t) {
             if (ec) return self->Close();
@@ -206,6 +213,7 @@ private:
     unsigned version_ = 11;
     bool keepAlive_ = false;
     bool linger_ = false;
+    bool head_ = false;
     bool closed_ = false;
     size_t served_ = 0;
     size_t drained_ = 0;

@@ -202,6 +202,26 @@ TEST_F(GameServerTest, OversizedRequestsAreRefusedAndTheServerGoesOn) {
     EXPECT_EQ(Ret(Redeem("Android_a", "GOOD")), "OK");
 }
 
+TEST_F(GameServerTest, OtherPathsAndMethods) {
+    httplib::Client cli("127.0.0.1", server_.port());
+    auto head = cli.Head("/api/CheckAnti.php?b=1.0.0");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->status, 200);
+    EXPECT_EQ(head->body, "");
+    EXPECT_GT(std::stoi(head->get_header_value("Content-Length")), 100);
+    std::vector<httplib::Result> others;
+    others.push_back(cli.Get("/api/Other.php"));
+    others.push_back(cli.Get("/api/CheckAnti.php/x"));
+    others.push_back(cli.Post("/api/CheckAnti.php", "", "text/plain"));
+    others.push_back(cli.Delete("/api/SubmitCheck.php"));
+    for (auto& res : others) {
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 404);
+    }
+    // The connection is still good after all that.
+    EXPECT_EQ(cli.Get("/api/CheckAnti.php")->status, 200);
+}
+
 TEST_F(GameServerTest, ConcurrentRedemptionsByOnePlayerSucceedOnce) {
     constexpr int kThreads = 12, kEach = 6;
     std::atomic<int> ok{0}, already{0}, other{0};
