@@ -122,7 +122,9 @@ void UserControl::Init(const _MyDelegateFun& callback) {
 
 platform::Routine UserControl::LoadAdLater() {
     co_await platform::Wait(20.0f);
-    if (m_ADManager && !m_ADManager->m_AdSdkManager->CheckRewardAd()) m_ADManager->m_AdSdkManager->LoadRewardAd();
+    if (!m_ADManager) co_return;
+    AdSdkManager& ads = *m_ADManager->m_AdSdkManager;
+    if (!ads.CheckRewardAd()) ads.LoadRewardAd();
 }
 
 void UserControl::CheckUpdate() {

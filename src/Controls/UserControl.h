@@ -154,7 +154,8 @@ public:
     void SDKCallbackAD(bool success);
     ADInfo* GetADTypeDic(ADType type);
     void SetADTypeDic(ADType type);
-    bool CheckADDic(ADType type, platform::Button* button = nullptr, TextType textType = TextType{});  // Empty
+    // textType defaults to Empty.
+    bool CheckADDic(ADType type, platform::Button* button = nullptr, TextType textType = TextType{});
     void SetADCount();
     void SetADExp(double amount);
     int64_t GetADTimer() const { return m_SData ? m_SData->ADTimer : 0; }

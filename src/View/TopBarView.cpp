@@ -29,7 +29,8 @@ void SetLabel(platform::GameObject* root, const char* path, const std::string& t
 }  // namespace
 
 void TopBarView::ShowNoviceText(TaskType taskType, bool flag) {
-    const TaskInfo* row = GameConfig::Instance ? GameConfig::Instance->m_TaskConfig.GetTaskInfos(taskType) : nullptr;
+    const TaskInfo* row =
+        GameConfig::Instance ? GameConfig::Instance->m_TaskConfig.GetTaskInfos(taskType) : nullptr;
     if (!row) return;
     if (!m_NoviceText) m_NoviceText = gameObject()->Find("NoviceText");
     platform::GameObject* banner = m_NoviceText.get();
