@@ -68,14 +68,29 @@ void ShowTab(platform::GameObject* go, bool active) {
 void BaseControl::Show(platform::GameObject* go, ViewType viewType, bool active) {
     if (!go) return;
     switch (viewType) {
-        case ViewType::BuildingView: ShowTab<BuildingView>(go, active); break;
-        case ViewType::HeroView: ShowTab<HeroView>(go, active); break;
-        case ViewType::ItemView: ShowTab<ItemView>(go, active); break;
-        case ViewType::StoreView: ShowTab<StoreView>(go, active); break;
-        case ViewType::SettingView: ShowTab<SettingView>(go, active); break;
-        case ViewType::AchievementView: ShowTab<AchievementView>(go, active); break;
-        case ViewType::TrainingCampView: ShowTab<TrainingCampView>(go, active); break;
-        default: break;
+        case ViewType::BuildingView:
+            ShowTab<BuildingView>(go, active);
+            break;
+        case ViewType::HeroView:
+            ShowTab<HeroView>(go, active);
+            break;
+        case ViewType::ItemView:
+            ShowTab<ItemView>(go, active);
+            break;
+        case ViewType::StoreView:
+            ShowTab<StoreView>(go, active);
+            break;
+        case ViewType::SettingView:
+            ShowTab<SettingView>(go, active);
+            break;
+        case ViewType::AchievementView:
+            ShowTab<AchievementView>(go, active);
+            break;
+        case ViewType::TrainingCampView:
+            ShowTab<TrainingCampView>(go, active);
+            break;
+        default:
+            break;
     }
 }
 

@@ -51,10 +51,12 @@ void TipsControl::Close() {
 void TipsControl::InitButtonBG(platform::GameObject* go) {
     if (platform::GameObject* bg = GetTipsDic(ViewType::ButtonBG)) {
         bg->SetActive(true);
-        ToolsListener::OnClickAddListener(bg->transform(), [this] { Close(); }, AudioClipType::DefaultButton);
+        ToolsListener::OnClickAddListener(
+            bg->transform(), [this] { Close(); }, AudioClipType::DefaultButton);
     }
     if (platform::GameObject* x = go ? go->Find("ButtonX") : nullptr)
-        ToolsListener::OnClickAddListener(x->transform(), [this] { Close(); }, AudioClipType::DefaultButton);
+        ToolsListener::OnClickAddListener(
+            x->transform(), [this] { Close(); }, AudioClipType::DefaultButton);
 }
 
 void TipsControl::ShowAlart(TextType textType, float timer) { ShowAlart(Def::lc->GetText(textType), timer); }
@@ -89,7 +91,8 @@ void TipsControl::ShowCurrencyInfo(RewardType type, double val) {
     // NaN and infinity are no amount to show.
     if (!std::isfinite(val) || val <= 0) return;
     platform::GameObject* copy = NewToast(ViewType::CurrencyInfo);
-    if (CurrencyInfoView* v = copy ? copy->GetComponent<CurrencyInfoView>() : nullptr) v->Show(true, type, val);
+    if (CurrencyInfoView* v = copy ? copy->GetComponent<CurrencyInfoView>() : nullptr)
+        v->Show(true, type, val);
 }
 
 void TipsControl::ShowItemInfo(const ItemInfo& itemInfo, int lv) {

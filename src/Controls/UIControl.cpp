@@ -18,7 +18,8 @@ void UIControl::Awake() {
     Instance = this;
     m_ButtonBG = gameObject()->Find(ToString(ViewType::ButtonBG));
     if (m_ButtonBG)
-        ToolsListener::OnClickAddListener(m_ButtonBG->transform(), [this] { Close(); }, AudioClipType::DefaultButton);
+        ToolsListener::OnClickAddListener(
+            m_ButtonBG->transform(), [this] { Close(); }, AudioClipType::DefaultButton);
 }
 
 void UIControl::ShowView(ViewType type) {

@@ -22,7 +22,8 @@ void ButtonBarView::Start() {
 
     // The dots hang on the registered function buttons, which another bar may have claimed first.
     auto dot = [](FunType type) -> platform::GameObject* {
-        platform::GameObject* button = UserControl::Instance ? UserControl::Instance->GetFunType(type) : nullptr;
+        platform::GameObject* button =
+            UserControl::Instance ? UserControl::Instance->GetFunType(type) : nullptr;
         platform::GameObject* d = button ? button->Find("RedDot") : nullptr;
         if (d) d->SetActive(false);
         return d;
@@ -40,7 +41,8 @@ void ButtonBarView::Init(FunType funType, _MyDelegate1 func, ViewType viewType, 
     if (platform::GameObject* t = go->Find("Text"))
         if (auto* text = t->GetComponent<platform::Text>()) text->text = Def::lc->GetText(textType);
     if (UserControl::Instance) UserControl::Instance->SetFunType(funType, go);
-    ToolsListener::OnClickToggleAddListener(go->transform(), std::move(func), viewType, AudioClipType::DefaultButton);
+    ToolsListener::OnClickToggleAddListener(go->transform(), std::move(func), viewType,
+                                            AudioClipType::DefaultButton);
 }
 
 void ButtonBarView::ButtonClick(ViewType vi) {

@@ -2,8 +2,8 @@
 // hero, building, item, achievement and training-camp tabs.
 #pragma once
 
-#include "Datas/CallBacks.h"
 #include "Configs/TextConfig.h"
+#include "Datas/CallBacks.h"
 #include "Datas/Enums.h"
 #include "platform/engine/Component.h"
 

@@ -13,12 +13,18 @@ namespace {
 
 TextType NameOf(RewardType type) {
     switch (type) {
-        case RewardType::GC: return TextType::BText89;
-        case RewardType::GI: return TextType::BText90;
-        case RewardType::R: return TextType::BText91;
-        case RewardType::C: return TextType::BText10;
-        case RewardType::P: return TextType::BText158;
-        default: return TextType::Empty;
+        case RewardType::GC:
+            return TextType::BText89;
+        case RewardType::GI:
+            return TextType::BText90;
+        case RewardType::R:
+            return TextType::BText91;
+        case RewardType::C:
+            return TextType::BText10;
+        case RewardType::P:
+            return TextType::BText158;
+        default:
+            return TextType::Empty;
     }
 }
 

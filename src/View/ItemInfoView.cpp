@@ -22,7 +22,8 @@ void ItemInfoView::Show(bool active, const ItemInfo& itemInfo, int lv) {
     const ItemData* data = UserControl::Instance ? UserControl::Instance->GetItemDatas(itemInfo.id) : nullptr;
     if (!data) return;
     const ItemLevelInfo* row =
-        GameConfig::Instance ? GameConfig::Instance->m_ItemLevelConfig.GetItemLevel(itemInfo.id, data->l) : nullptr;
+        GameConfig::Instance ? GameConfig::Instance->m_ItemLevelConfig.GetItemLevel(itemInfo.id, data->l)
+                             : nullptr;
     ToastParts::SetSprite(go, "View/Item/Icon", itemInfo.sprite);
     ToastParts::SetText(go, "View/Name", itemInfo.GetName());
     ToastParts::SetText(go, "View/Desc", itemInfo.GetDesc2(row));

@@ -21,7 +21,8 @@ void TabView::StartTab(std::function<void()> onClose) {
 
 void TabView::CloseTab(FunType funType) {
     SetShown(false);
-    platform::GameObject* button = UserControl::Instance ? UserControl::Instance->GetFunType(funType) : nullptr;
+    platform::GameObject* button =
+        UserControl::Instance ? UserControl::Instance->GetFunType(funType) : nullptr;
     if (platform::Toggle* t = button ? button->GetComponent<platform::Toggle>() : nullptr)
         t->SetIsOnWithoutNotify(false);
 }

@@ -22,7 +22,11 @@ void BindClose(platform::GameObject* toast) {
     if (!button) return;
     platform::Handle<platform::GameObject> h(toast);
     ToolsListener::OnClickAddListener(
-        button->transform(), [h] { if (h) platform::Destroy(h.get()); }, AudioClipType::DefaultButton);
+        button->transform(),
+        [h] {
+            if (h) platform::Destroy(h.get());
+        },
+        AudioClipType::DefaultButton);
 }
 
 platform::Routine CountDown(platform::GameObject* toast) {

@@ -1,12 +1,11 @@
 // The main-screen frame in the running game: the tab bar as a player meets it, and a new world
 // with a recalculation still pending.
-#include "GameFixture.h"
-
 #include "Controls/BaseControl.h"
 #include "Controls/DungeonControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UIControl.h"
 #include "Controls/UserControl.h"
+#include "GameFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 
@@ -31,18 +30,31 @@ TEST_F(MainFrameScenario, TabBarSwitchesTabsAndATabClosesItself) {
     ASSERT_TRUE(StartGame());
     const std::string bar = "Canvas/BaseControl/ButtonBarView/View/";
     EXPECT_EQ(Play("scene Main\nwait 0.1\n"
-                   "expect " + bar + "ButtonBuilding/Text 强化\n"
-                   "expect " + bar + "ButtonHero/Text 英雄\n"
-                   "expect " + bar + "ButtonItem/Text 物品\n"
-                   "expect " + bar + "ButtonStore/Text 商店\n"
-                   "expect " + bar + "ButtonAchievement/Text 成就\n"
-                   "expect " + bar + "ButtonSetting/Text 设置\n"
-                   "expect " + bar + "ButtonTrainingCamp/Text 训练营\n"),
+                   "expect " +
+                   bar +
+                   "ButtonBuilding/Text 强化\n"
+                   "expect " +
+                   bar +
+                   "ButtonHero/Text 英雄\n"
+                   "expect " +
+                   bar +
+                   "ButtonItem/Text 物品\n"
+                   "expect " +
+                   bar +
+                   "ButtonStore/Text 商店\n"
+                   "expect " +
+                   bar +
+                   "ButtonAchievement/Text 成就\n"
+                   "expect " +
+                   bar +
+                   "ButtonSetting/Text 设置\n"
+                   "expect " +
+                   bar + "ButtonTrainingCamp/Text 训练营\n"),
               "");
     // The captions stand in button order, and every dot is hidden.
     platform::GameObject* view = Find(bar.substr(0, bar.size() - 1));
     ASSERT_NE(view, nullptr);
-    const char* order[] = {"ButtonBuilding", "ButtonHero",    "ButtonItem",        "ButtonStore",
+    const char* order[] = {"ButtonBuilding",    "ButtonHero",    "ButtonItem",        "ButtonStore",
                            "ButtonAchievement", "ButtonSetting", "ButtonTrainingCamp"};
     for (int i = 0; i < 7; ++i) {
         ASSERT_EQ(view->GetChild(i)->name, order[i]);

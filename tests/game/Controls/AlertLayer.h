@@ -2,10 +2,9 @@
 // and the texts of the alerts it shows.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "Controls/TipsControl.h"
 #include "platform/engine/Layouts.h"
@@ -26,6 +25,7 @@ inline std::vector<std::string> AlertTexts() {
     if (!TipsControl::Instance) return out;
     for (const auto& c : TipsControl::Instance->gameObject()->children())
         if (c->name == "Alart(Clone)" && !c->IsBeingDestroyed())
-            if (platform::GameObject* t = c->Find("Text")) out.push_back(t->GetComponent<platform::Text>()->text);
+            if (platform::GameObject* t = c->Find("Text"))
+                out.push_back(t->GetComponent<platform::Text>()->text);
     return out;
 }

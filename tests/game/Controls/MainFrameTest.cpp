@@ -12,10 +12,10 @@
 #include "Controls/BaseControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UIControl.h"
-#include "game/Common/ControlsFixture.h"
 #include "TestSupport.h"
 #include "View/ButtonBarView.h"
 #include "View/HeroView.h"
+#include "game/Common/ControlsFixture.h"
 #include "platform/engine/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -133,7 +133,7 @@ bool OnlyOpen(const std::string& tab) {
 TEST_F(MainFrameTest, TabBarCaptionsDotsAndTheExclusiveSwitch) {
     MakeSoundPlayer();
     BuildMain();
-    const char* buttons[] = {"ButtonBuilding", "ButtonHero",        "ButtonItem",        "ButtonStore",
+    const char* buttons[] = {"ButtonBuilding",    "ButtonHero",    "ButtonItem",        "ButtonStore",
                              "ButtonAchievement", "ButtonSetting", "ButtonTrainingCamp"};
     const char* captions[] = {"强化", "英雄", "物品", "商店", "成就", "设置", "训练营"};
     for (int i = 0; i < 7; ++i) {
@@ -166,13 +166,14 @@ TEST_F(MainFrameTest, TabBarCaptionsDotsAndTheExclusiveSwitch) {
 
 TEST_F(MainFrameTest, SwitchHidesTheOthersInRegistrationOrderThenShowsTheTarget) {
     BuildMain();
-    for (const char* t : kTabs) Find(std::string("Canvas/BaseControl/") + t + "/View")->AddComponent<ActivationProbe>();
+    for (const char* t : kTabs)
+        Find(std::string("Canvas/BaseControl/") + t + "/View")->AddComponent<ActivationProbe>();
     for (const char* t : {"SettingView", "BuildingView", "TrainingCampView"})
         Find(std::string("Canvas/BaseControl/") + t + "/View")->SetActive(true);
     ActivationProbe::log.clear();
     BaseControl::Instance->Show(ViewType::HeroView);
     EXPECT_EQ(ActivationProbe::log, (std::vector<std::string>{"BuildingView off", "SettingView off",
-                                                               "TrainingCampView off", "HeroView on"}));
+                                                              "TrainingCampView off", "HeroView on"}));
     // No panel for the type: nothing changes.
     ActivationProbe::log.clear();
     BaseControl::Instance->Show(ViewType::MapView);
@@ -181,7 +182,8 @@ TEST_F(MainFrameTest, SwitchHidesTheOthersInRegistrationOrderThenShowsTheTarget)
     EXPECT_TRUE(OnlyOpen("HeroView"));
 
     // A refresh after a recalculation leaves the tabs as they are, whichever is open.
-    for (ViewType open : {ViewType::ButtonBG, ViewType::ItemView, ViewType::HeroView, ViewType::SettingView}) {
+    for (ViewType open :
+         {ViewType::ButtonBG, ViewType::ItemView, ViewType::HeroView, ViewType::SettingView}) {
         if (open != ViewType::ButtonBG) BaseControl::Instance->Show(open);
         ActivationProbe::log.clear();
         BaseControl::Instance->Refresh();
@@ -224,7 +226,8 @@ TEST_F(MainFrameTest, WindowsComeFromTheirTemplateOnceAndTheBackdropClosesThem) 
     std::filesystem::create_directories(dir.path() + "/Prefabs/UIControl");
     for (const char* w : {"MapView", "ChestView"})
         std::ofstream(dir.path() + "/Prefabs/UIControl/" + w + ".json")
-            << R"({ "name": ")" << w << R"(", "components": [ { "type": "RectTransform" }, { "type": "ActivationProbe" } ] })";
+            << R"({ "name": ")" << w
+            << R"(", "components": [ { "type": "RectTransform" }, { "type": "ActivationProbe" } ] })";
     platform::Resources::root = dir.path();
     UIControl* ui = UIControl::Instance;
     ASSERT_NE(ui, nullptr);
@@ -367,7 +370,8 @@ TEST_F(MainFrameTest, ItemToastShowsTheLevelsGained) {
         GameObject* t = Toasts().back();
         EXPECT_EQ(Label(t, "View/Item/Lv/Text"), c.shown);
         EXPECT_EQ(Label(t, "View/Name"), item.GetName());
-        EXPECT_EQ(Label(t, "View/Desc"), item.GetDesc2(config.m_ItemLevelConfig.GetItemLevel(item.id, c.level)));
+        EXPECT_EQ(Label(t, "View/Desc"),
+                  item.GetDesc2(config.m_ItemLevelConfig.GetItemLevel(item.id, c.level)));
         EXPECT_NE(Label(t, "View/Desc"), "");
         EXPECT_EQ(Label(t, "View/Buttons/Button/Text"), "确认 3s");
     }
