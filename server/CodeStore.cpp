@@ -319,9 +319,10 @@ RedeemResult CodeStore::LookupLocked(const std::string& openId, const std::strin
     row.value = ColumnText(findCode_, 2);
     if (sqlite3_column_type(findCode_, 3) != SQLITE_NULL) row.expires = sqlite3_column_int64(findCode_, 3);
     bool redeemed = sqlite3_column_int(findCode_, 4) != 0;
-    if (row.expires && now >= *row.expires) return RedeemResult::Expired;
-    if (redeemed) return RedeemResult::AlreadyRedeemed;
+    bool expired = row.expires && now >= *row.expires;
     if (found) *found = std::move(row);
+    if (expired) return RedeemResult::Expired;
+    if (redeemed) return RedeemResult::AlreadyRedeemed;
     return RedeemResult::OK;
 }
 

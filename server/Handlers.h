@@ -54,7 +54,8 @@ Reply CheckAnti(const CheckAntiSettings& s, int64_t now);
 // GET /api/SubmitCheck.php: a malformed query is answered at once, a well-formed one is a
 // redemption for the store.
 std::variant<Reply, RedeemRequest> ParseSubmitCheck(const Query& q);
-// The answer to a redemption the store has decided.
+// The answer to a redemption the store has decided; reward is the code's row when known, shown
+// to the player on OK only.
 Reply SubmitCheckAnswer(RedeemResult result, const GiftCode* reward);
 // The answer when the store could not be asked (overloaded or shutting down).
 Reply SubmitCheckFailed();

@@ -72,7 +72,7 @@ void RedeemPool::ReadLoop(CodeStore* store) {
         lock.unlock();
         RedeemResult r = store->Lookup(job.openId, job.code, job.now, &job.found);
         if (r != RedeemResult::OK) {
-            job.done(r, nullptr);
+            job.done(r, r == RedeemResult::NoSuchCode || r == RedeemResult::Failed ? nullptr : &job.found);
             job.done = nullptr;
             lock.lock();
             continue;
@@ -102,7 +102,7 @@ void RedeemPool::WriteLoop() {
         writerStore_.InsertRedemptions(rows);
         ++groups_;
         for (size_t i = 0; i < group.size(); ++i)
-            group[i].done(rows[i].result, rows[i].result == RedeemResult::OK ? &group[i].found : nullptr);
+            group[i].done(rows[i].result, rows[i].result == RedeemResult::Failed ? nullptr : &group[i].found);
         group.clear();
         lock.lock();
     }

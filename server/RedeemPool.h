@@ -20,7 +20,8 @@
 
 class RedeemPool {
 public:
-    // Called once per redemption, on a pool thread; reward is set on OK only.
+    // Called once per redemption, on a pool thread; reward is the code's row whenever the code
+    // exists (the answer decides what of it the player sees).
     using Done = std::function<void(RedeemResult result, const GiftCode* reward)>;
 
     struct Options {
