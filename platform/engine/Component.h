@@ -44,6 +44,8 @@ public:
     virtual void DescribeLayout(LayoutSchema& s) const { (void)s; }
     // Text shown by script dumps (labels give their text).
     virtual std::string DebugText() const { return ""; }
+    // State shown by script dumps after the text: "sprite=Art/X", "interactable=false", ...
+    virtual std::string DebugState() const { return ""; }
 
     GameObject* gameObject() const { return owner_; }
     Transform* transform() const;

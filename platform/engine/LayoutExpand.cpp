@@ -146,7 +146,7 @@ json CheckedComponents(json& node, const std::string& path, const Ctx& ctx) {
     if (auto it = node.find("rect"); it != node.end()) {
         json rt = *it;
         rt["type"] = "RectTransform";
-        if (CheckComponent(rt, path, ctx)) out.push_back(rt);
+        if (CheckComponent(rt, path, ctx)) out.insert(out.begin(), rt);
     }
     node.erase("components");
     node.erase("rect");

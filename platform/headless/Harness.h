@@ -31,8 +31,17 @@ public:
     int waitFrames = 0;  // frames to let pass before the next command (scripted input)
     Backend* backend = nullptr;
 
-    // Prints the subtree at path: names, active flags and texts.
+    // Prints the subtree at path: names, active flags, each component's text and state
+    // (sprite, interactable, isOn, value, size) and the world position.
     static std::string Dump(const std::string& path, bool& found);
+
+    // Argument forms every command shares. A path with spaces goes in double quotes.
+    // "PATH REST" -> path, rest.
+    static void SplitPath(const std::string& args, std::string& path, std::string& rest);
+    // The whole argument as one path, quotes taken off.
+    static std::string WholePath(const std::string& args);
+    // "\n" -> line break.
+    static std::string Unescape(const std::string& s);
 
 private:
     static std::map<std::string, Command>& Commands();

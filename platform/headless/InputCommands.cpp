@@ -24,44 +24,6 @@ namespace platform {
 
 namespace {
 
-// Splits "PATH REST" (PATH quoted when it holds spaces).
-void SplitPath(const std::string& args, std::string& path, std::string& rest) {
-    if (!args.empty() && args[0] == '"') {
-        size_t end = args.find('"', 1);
-        if (end == std::string::npos) {
-            path = args.substr(1);
-            rest.clear();
-            return;
-        }
-        path = args.substr(1, end - 1);
-        size_t r = args.find_first_not_of(' ', end + 1);
-        rest = r == std::string::npos ? "" : args.substr(r);
-        return;
-    }
-    size_t sp = args.find(' ');
-    path = args.substr(0, sp);
-    size_t r = sp == std::string::npos ? std::string::npos : args.find_first_not_of(' ', sp);
-    rest = r == std::string::npos ? "" : args.substr(r);
-}
-
-std::string WholePath(const std::string& args) {
-    if (args.size() >= 2 && args.front() == '"' && args.back() == '"') return args.substr(1, args.size() - 2);
-    return args;
-}
-
-std::string Unescape(const std::string& s) {
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
 InputEvent Ev(InputEvent::Kind k, Vector2 p) { return {k, p, 0, {}}; }
 
 // Where the centre of a UI object lies on the screen; false when it is not on a canvas.
@@ -94,7 +56,7 @@ GameObject* FindLayer(const std::string& name) {
 }
 
 std::string Click(Harness& h, const std::string& args) {
-    std::string path = WholePath(args);
+    std::string path = Harness::WholePath(args);
     GameObject* obj = Engine::Get().Find(path);
     if (!obj) return "no object at '" + path + "'";
     if (!obj->activeInHierarchy()) return "'" + path + "' is not active";
@@ -112,7 +74,7 @@ std::string Click(Harness& h, const std::string& args) {
 }
 
 std::string Tap(Harness& h, const std::string& args) {
-    std::string name = WholePath(args);
+    std::string name = Harness::WholePath(args);
     GameObject* layer = FindLayer(name);
     if (!layer) return "no layer '" + name + "'";
     Camera* cam = Camera::main();
@@ -146,7 +108,7 @@ std::string Drag(Harness& h, const std::string& args) {
 
 std::string Type(Harness&, const std::string& args) {
     std::string path, text;
-    SplitPath(args, path, text);
+    Harness::SplitPath(args, path, text);
     GameObject* obj = Engine::Get().Find(path);
     if (!obj) return "no object at '" + path + "'";
     auto* field = obj->GetComponent<InputField>();
@@ -154,15 +116,15 @@ std::string Type(Harness&, const std::string& args) {
     if (!field->IsInteractable()) return "'" + path + "' is not interactable";
     field->ActivateInputField();
     field->text.clear();
-    field->AppendText(Unescape(text));
+    field->AppendText(Harness::Unescape(text));
     field->DeactivateInputField();
     return "";
 }
 
 std::string Expect(Harness&, const std::string& args) {
     std::string path, want;
-    SplitPath(args, path, want);
-    want = Unescape(want);
+    Harness::SplitPath(args, path, want);
+    want = Harness::Unescape(want);
     GameObject* obj = Engine::Get().Find(path);
     if (!obj) return "no object at '" + path + "'";
     std::string raw, shown;

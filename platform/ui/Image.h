@@ -11,6 +11,7 @@ class Image : public Graphic {
 public:
     SpritePtr sprite;
     SpritePtr overrideSprite;  // shown instead of sprite while set (a control's sprite-swap look)
+    std::string DebugState() const override { return sprite ? "sprite=" + sprite->name : ""; }
 
     void AddDraw(DrawList& out, const UiNode& node) const override;
     void ReadLayout(const nlohmann::json& p) override;

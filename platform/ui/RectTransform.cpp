@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cstdio>
+
 #include "platform/engine/LayoutSchema.h"
 
 #include "platform/engine/Component.h"
@@ -104,6 +106,13 @@ void RectTransform::GetWorldCorners(Vector2 out[4]) const {
 
 void RectTransform::DescribeLayout(LayoutSchema& s) const {
     s.Vec2("anchorMin").Vec2("anchorMax").Vec2("pivot").Vec2("anchoredPosition").Vec2("sizeDelta").Vec2("size");
+}
+
+std::string RectTransform::DebugState() const {
+    Rect r = rect();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "size=%gx%g", static_cast<double>(r.width), static_cast<double>(r.height));
+    return buf;
 }
 
 }  // namespace platform

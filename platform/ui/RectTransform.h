@@ -33,6 +33,7 @@ public:
     static Rect LocalRectOf(const GameObject* obj);
 
     void ReadLayout(const nlohmann::json& p) override;
+    std::string DebugState() const override;
     void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
 

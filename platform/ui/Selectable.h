@@ -26,6 +26,7 @@ public:
     SpritePtr disabledSprite;
 
     // Interactable, enabled and active in the hierarchy.
+    std::string DebugState() const override { return interactable ? "interactable=true" : "interactable=false"; }
     bool IsInteractable() const;
     SelectionState state() const;
     Graphic* targetGraphic() const;

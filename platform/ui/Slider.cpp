@@ -1,5 +1,7 @@
 #include "platform/ui/Slider.h"
 
+#include <cstdio>
+
 #include "platform/engine/LayoutSchema.h"
 
 #include <algorithm>
@@ -71,6 +73,12 @@ nlohmann::json Slider::WriteLayout() const {
 void Slider::DescribeLayout(LayoutSchema& s) const {
     DescribeSelectable(s);
     s.Number("value").Ref<RectTransform>("fillRect").Ref<RectTransform>("handleRect");
+}
+
+std::string Slider::DebugState() const {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, " value=%g", static_cast<double>(value_));
+    return Selectable::DebugState() + buf;
 }
 
 }  // namespace platform

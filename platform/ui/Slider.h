@@ -15,6 +15,7 @@ public:
     UiEvent<float> onValueChanged;
 
     float value() const { return value_; }
+    std::string DebugState() const override;
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     // A 0..1 value as a whole percent, rounded to the nearest: percent p stored as p / 100.0f

@@ -16,6 +16,9 @@ public:
     UiEvent<bool> onValueChanged;
 
     bool isOn() const { return isOn_; }
+    std::string DebugState() const override {
+        return Selectable::DebugState() + (isOn_ ? " isOn=true" : " isOn=false");
+    }
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 

@@ -14,6 +14,7 @@ class SpriteRenderer : public Component, public WorldDrawable {
     VG_COMPONENT(SpriteRenderer)
 public:
     SpritePtr sprite;
+    std::string DebugState() const override { return sprite ? "sprite=" + sprite->name : ""; }
     Color color = Color::white();
     bool flipX = false;
     Vector2 size{1, 1};

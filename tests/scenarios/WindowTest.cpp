@@ -66,7 +66,7 @@ TEST(UiScript, CommandErrorsGiveTheLineAndExitOne) {
         {"expect Canvas/Button x\n", "script line 1: no text label at 'Canvas/Button'"},
         {"tap 7\n", "script line 1: no layer '7'"},
         {"drag up\n", "script line 1: drag needs a distance"},
-        {"screenshot shot.png\n", "script line 1: screenshot needs the window build"},
+        {"screenshot shot.png\n", "script line 1: screenshot needs the window: run without --headless"},
     };
     for (const Case& c : cases) {
         ScratchDir scratch("vg-ui");
