@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AlertLayer.h"
 #include "Controls/HomeControl.h"
 #include "DungeonFixture.h"
 #include "platform/world/BoxCollider2D.h"
@@ -168,6 +169,7 @@ TEST_F(DungeonCombat, ACounterFallsOnceWhateverEndsTheHero) {
 }
 
 TEST_F(DungeonCombat, BurstsSpawnEveryThreeFramesAtTheDeepestLayer) {
+    MakeAlertLayer();
     DungeonControl* d = MakeTower(0);
     EXPECT_FALSE(d->AddWarrior(10));  // no layer: silent
     EXPECT_EQ(d->m_AutoAddWarriorTimer, 0);
@@ -176,7 +178,9 @@ TEST_F(DungeonCombat, BurstsSpawnEveryThreeFramesAtTheDeepestLayer) {
     EXPECT_EQ(d->m_AutoAddFlfTimer, 299);
     EXPECT_EQ(d->m_CallNum, 1);
     EXPECT_EQ(CountChildren(d->m_Home->gameObject(), "WhiteDress(Clone)"), 1);
+    EXPECT_TRUE(AlertTexts().empty());
     EXPECT_FALSE(d->AddElf());
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"正在使用中"});
     EXPECT_EQ(d->m_AutoAddFlfTimer, 299);
     Tick(2);
     EXPECT_EQ(d->m_AutoAddFlfTimer, 299);
@@ -250,8 +254,15 @@ TEST_F(DungeonCombat, BlowsKnockBacksAndAKill) {
     std::vector<std::string> taken, given, paid;
     double lastM = m->m_Unit.hp;
     float framesHalted = 0;
+    bool wasHalted = false;
+    std::vector<float> moved;  // how far each knock-back took the hero
+    float haltedAt = 0;
     for (int f = 0; f < 45 * 12 && mhp.size() < 3; ++f) {
         Tick();
+        float x = h->gameObject()->transform()->position().x;
+        if (h->m_Flag && !wasHalted) haltedAt = x;
+        if (!h->m_Flag && wasHalted) moved.push_back(x - haltedAt);
+        wasHalted = h->m_Flag;
         if (h->m_Flag) framesHalted += 1;
         if (m->m_Unit.hp != lastM) {
             lastM = m->m_Unit.hp;
@@ -275,6 +286,8 @@ TEST_F(DungeonCombat, BlowsKnockBacksAndAKill) {
     EXPECT_EQ(D().HkillNum, 1);
     // Two knock-backs of 0.6 s each; the killing blow leaves the hero walking.
     EXPECT_NEAR(framesHalted / 45, 1.2, 0.05);
+    ASSERT_EQ(moved.size(), 2u);
+    for (float dx : moved) EXPECT_NEAR(dx, -1, 1e-5);  // back against its walk (right on layer 10)
     EXPECT_FALSE(h->m_Flag);
     Tick();
     EXPECT_GT(h->gameObject()->transform()->position().x, knocks[2]);  // layer 10 walks right
