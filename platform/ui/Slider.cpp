@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Registry.h"
@@ -63,12 +61,6 @@ void Slider::OnPointerDrag(Vector2 p) {
 void Slider::ReadLayout(const nlohmann::json& p) {
     ReadSelectable(p);
     value_ = std::clamp(p.value("value", value_), 0.0f, 1.0f);
-}
-
-std::string Slider::DebugText() const {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(value_));
-    return buf;
 }
 
 nlohmann::json Slider::WriteLayout() const {

@@ -28,8 +28,6 @@ public:
     void ReadLayout(const nlohmann::json& p) override;
     void DescribeLayout(LayoutSchema& s) const override;
     nlohmann::json WriteLayout() const override;
-    // Script dumps show the value.
-    std::string DebugText() const override;
 
 private:
     void Set(float v, bool sendCallback);
