@@ -11,11 +11,13 @@
 #include "platform/engine/MainLoop.h"
 #include "platform/headless/Harness.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "Common/ToolsJson.h"
 #include "Datas/AppInfo.h"
 #include "platform/sdk/AdSdk.h"
 #include "platform/sdk/StoreSdk.h"
 #include "EmbeddedServer.h"
 #include "platform/services/DataFolderLock.h"
+#include "platform/services/Files.h"
 #include "platform/services/Http.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/Random.h"
@@ -53,13 +55,35 @@ int main(int argc, char** argv) {
     app.add_option("--script", script, "drive the game from a script file");
     app.add_option("--seed", seed, "seed of the random generator");
     app.add_option("--scene", firstScene, "first scene to load (resources/Scenes/NAME.json)");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "%s (see --help)\n", e.what());
+        return 2;
+    }
+
+    // What cannot work is said in one line, before a window opens.
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 2;
+    };
+    if (app.count("--server") && !platform::Settings::IsHttpUrl(server))
+        return refuse("--server " + server + ": not an http:// or https:// address");
+    if (app.count("--seconds") && !(seconds >= 0)) return refuse("--seconds must be 0 or more");
 
     // Settings first; the command line overrides what it names.
+    if (!settings.empty() && !platform::Files::Exists(settings))
+        return refuse("settings: " + settings + ": no such file");
     auto loaded = platform::Settings::Load(settings.empty() ? platform::Settings::DefaultPath() : settings);
-    for (const auto& m : loaded.messages) std::fprintf(stderr, "settings: %s\n", m.c_str());
+    for (const auto& m : loaded.messages) std::fprintf(stderr, "%s\n", m.c_str());
+    if (loaded.fileBroken) return 2;
     platform::Settings s = platform::Settings::Get();
-    if (app.count("--server")) s.serverUrl = server;
+    if (app.count("--server")) {
+        while (server.size() > 1 && server.back() == '/') server.pop_back();
+        s.serverUrl = server;
+    }
     if (resources.empty()) resources = s.resourcesDir.empty() ? std::string(VG_RESOURCES_DIR) : s.resourcesDir;
     platform::Settings::Set(s);
     AppInfo::SetServer(s.serverUrl);
@@ -76,6 +100,11 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir, ec))
+        return refuse("cannot create the data folder " + dataDir + (ec ? ": " + ec.message() : ": not a folder"));
+    // A save or preferences file that cannot be opened is not damaged: it stays, and so do we not.
+    for (const char* name : {"SData.txt", "prefs.json"})
+        if (auto st = platform::Files::CheckReadable(dataDir + "/" + name); !st) return refuse(st.error);
     platform::Application::persistentDataPath = dataDir;
 
     // One game per data folder; with no server configured, the game runs its own.
@@ -99,6 +128,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the embedded game server did not start: %s\n", error.c_str());
         }
     }
+    ToolsJson::fullPath = dataDir + "/";
     platform::Resources::root = resources;
 
     std::unique_ptr<platform::Backend> backend;
@@ -110,7 +140,7 @@ int main(int argc, char** argv) {
         backend = std::make_unique<platform::HeadlessBackend>();
     }
     platform::Text::fontPath = platform::Settings::Get().fontPath;
-    if (!backend->Init()) return 1;
+    if (!backend->Init()) return 2;
 
     platform::Harness harness;
     harness.backend = backend.get();
@@ -129,5 +159,6 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     platform::RunMainLoop(*backend, options, exitCode);
     backend->Shutdown();
-    return harness.exitCode != 0 ? harness.exitCode : exitCode;
+    if (harness.exitCode != 0) return harness.exitCode;
+    return exitCode != 0 ? exitCode : platform::Application::exitCode;
 }

@@ -26,7 +26,12 @@ struct Application {
     static inline bool quitRequested = false;
     static inline std::string version = "1.0.0";
     static inline std::string persistentDataPath = ".";
+    static inline int exitCode = 0;  // the program's exit status once the loop ends
     static void Quit() { quitRequested = true; }
+    static void Quit(int code) {
+        exitCode = code;
+        quitRequested = true;
+    }
     // Opens a link in the browser; set by the backend (nothing in headless mode).
     static inline std::function<void(const std::string&)> openURL;
     static void OpenURL(const std::string& url) {

@@ -259,6 +259,40 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Well-formed UTF-8 only: no stray continuation bytes, overlong forms, surrogates or code
+// points past U+10FFFF. What the reader takes in, the writer can write back unchanged.
+bool ValidUtf8(std::string_view s) {
+    size_t i = 0, n = s.size();
+    while (i < n) {
+        auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        auto at = [&](size_t k) { return i + k < n ? static_cast<unsigned char>(s[i + k]) : 0u; };
+        auto cont = [](unsigned c) { return (c & 0xC0) == 0x80; };
+        if (b >= 0xC2 && b <= 0xDF) {
+            if (!cont(at(1))) return false;
+            i += 2;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            unsigned c1 = at(1);
+            if (!cont(c1) || !cont(at(2))) return false;
+            if (b == 0xE0 && c1 < 0xA0) return false;  // overlong
+            if (b == 0xED && c1 >= 0xA0) return false;  // a surrogate
+            i += 3;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            unsigned c1 = at(1);
+            if (!cont(c1) || !cont(at(2)) || !cont(at(3))) return false;
+            if (b == 0xF0 && c1 < 0x90) return false;  // overlong
+            if (b == 0xF4 && c1 >= 0x90) return false;  // past U+10FFFF
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool JsonReader::ReadString(std::string& out) {
@@ -271,7 +305,9 @@ bool JsonReader::ReadString(std::string& out) {
             pos_ = text_.size();
             return Fail("unterminated string");
         }
-        out.append(text_.substr(pos_, stop - pos_));
+        std::string_view raw = text_.substr(pos_, stop - pos_);
+        if (!ValidUtf8(raw)) return Fail("invalid UTF-8 in string");
+        out.append(raw);
         pos_ = stop + 1;
         if (text_[stop] == '"') return true;
         if (pos_ >= text_.size()) return Fail("unterminated string");

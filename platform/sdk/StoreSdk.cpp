@@ -12,7 +12,7 @@ const char* MessageOf(int code) {
         case StoreSdk::kCodePassed:
             return "compliance check passed";
         case StoreSdk::kCodeRetry:
-            return "real-name verification not completed";
+            return "实名认证未完成，请完成认证后重试";
         case StoreSdk::kCodeNotReady:
             return "compliance module not initialised";
         default:

@@ -3,8 +3,12 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/engine/Engine.h"
 #include "platform/sdl/SdlAudio.h"
@@ -19,13 +23,46 @@
 
 namespace platform {
 
+namespace {
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// ALSA prints its own lines for every probe of a missing card before SDL's one error comes back;
+// our one-line notice says it all. SDL loads the same library, so the handler set here holds.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!lib) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaError);
+}
+
+}  // namespace
+
 SdlBackend::SdlBackend() = default;
 SdlBackend::~SdlBackend() { Shutdown(); }
 
 bool SdlBackend::Init() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // Without a display SDL falls back to drawing off-screen, and the game would run unseen.
+    const bool driverChosen = EnvSet("SDL_VIDEODRIVER");
+    if (!driverChosen && !EnvSet("DISPLAY") && !EnvSet("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
         return false;
     }
     if (TTF_Init() != 0) {
@@ -55,6 +92,7 @@ bool SdlBackend::Init() {
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     draw_ = std::make_unique<SdlRenderer>(renderer_);
+    SilenceAlsa();
     audio_ = std::make_unique<SdlAudio>();
     if (audio_->Open()) Audio::SetBackend(audio_.get());
     SDL_StopTextInput();
@@ -122,8 +160,10 @@ float SdlBackend::NextFrameTime() {
     double dt = static_cast<double>(now - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastFrame_ = now;
     frameStart_ = now;
-    // A stall (a dragged window, a debugger) must not jump the game forward.
-    if (dt <= 0 || dt > 0.1) dt = 1.0 / std::max(1, Application::targetFrameRate);
+    // The real frame time, so game time keeps up on a slow machine (the tick counter catches
+    // up after long frames); a stall (a dragged window, a debugger) counts as a third of a second.
+    if (dt <= 0) dt = 1.0 / std::max(1, Application::targetFrameRate);
+    dt = std::min(dt, kMaxFrameTime);
     return static_cast<float>(dt);
 }
 

@@ -33,6 +33,10 @@ public:
     // Window points to logical screen points.
     Vector2 ToLogical(int x, int y) const;
 
+    static constexpr const char* kNoDisplay = "no display found: use --headless, or run under xvfb-run";
+    // The longest frame time handed to the game.
+    static constexpr double kMaxFrameTime = 1.0 / 3.0;
+
 private:
     // Draws the frame into the current render target of w x h pixels.
     void Render(int w, int h);

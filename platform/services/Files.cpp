@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -50,15 +51,33 @@ bool Files::IsRegularFile(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = ErrnoText("cannot open", path, errno);
+std::optional<std::string> Files::ReadAll(const std::string& path, std::string* error, ReadError* why) {
+    auto fail = [&](ReadError kind, std::string text) -> std::optional<std::string> {
+        if (error) *error = std::move(text);
+        if (why) *why = kind;
         return std::nullopt;
+    };
+    // Non-blocking, so a FIFO in place of the file cannot stall the game.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        int err = errno;
+        ReadError kind = err == ENOENT ? ReadError::Missing
+                         : (err == EACCES || err == EPERM) ? ReadError::Denied
+                                                           : ReadError::Io;
+        return fail(kind, ErrnoText("cannot open", path, err));
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(ReadError::Io, ErrnoText("cannot read", path, err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(ReadError::NotRegular, "cannot read " + path + ": not a regular file");
     }
     std::string data;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
+    if (st.st_size > 0) data.reserve(static_cast<size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         ssize_t n = ::read(fd, buf, sizeof buf);
@@ -66,14 +85,28 @@ std::optional<std::string> Files::ReadAll(const std::string& path, std::string* 
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            if (error) *error = ErrnoText("cannot read", path, err);
-            return std::nullopt;
+            return fail(ReadError::Io, ErrnoText("cannot read", path, err));
         }
         if (n == 0) break;
         data.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (why) *why = ReadError::None;
     return data;
+}
+
+FileStatus Files::CheckReadable(const std::string& path) {
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) return {};
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};  // a dangling link: nothing to read
+        return FileStatus::Fail(ErrnoText("cannot open", path, errno));
+    }
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    if (!regular) return FileStatus::Fail("cannot read " + path + ": not a regular file");
+    return {};
 }
 
 FileStatus Files::WriteAtomic(const std::string& path, std::string_view data) {
@@ -134,6 +167,46 @@ void Files::DeleteContents(const std::string& folder) {
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(folder, ec))) return;
     for (const auto& name : List(folder)) fs::remove_all(fs::path(folder) / name, ec);
+}
+
+namespace {
+
+constexpr std::string_view kAsideMark = ".unreadable-";
+constexpr std::string_view kTempMark = ".tmp";  // mkstemp adds six characters
+
+std::string NameOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string Files::SetAside(const std::string& path) {
+    if (!IsRegularFile(path)) return {};
+    std::string aside = path + std::string(kAsideMark) + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string target = aside;
+    for (int n = 2; Exists(target); ++n) target = aside + "-" + std::to_string(n);
+    return Rename(path, target) ? target : std::string();
+}
+
+std::vector<std::string> Files::SetAsideCopies(const std::string& path) {
+    std::string folder = FolderOf(path), prefix = NameOf(path) + std::string(kAsideMark);
+    std::vector<std::string> copies;
+    for (const auto& name : List(folder))
+        if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0)
+            copies.push_back(folder + "/" + name);
+    return copies;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    int removed = 0;
+    for (const auto& name : List(folder)) {
+        size_t at = name.rfind(kTempMark);
+        if (at == std::string::npos || at == 0 || name.size() != at + kTempMark.size() + 6) continue;
+        std::string path = folder + "/" + name;
+        if (IsRegularFile(path) && Delete(path)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace platform

@@ -41,6 +41,24 @@ std::string LimitText(double limit) {
     return "request timed out after " + std::string(buf, res.ptr) + " s";
 }
 
+// The library's error in words a player's log can use.
+std::string ReasonOf(httplib::Error e) {
+    switch (e) {
+        case httplib::Error::Connection:
+            return "cannot connect (refused or unreachable)";
+        case httplib::Error::ConnectionTimeout:
+            return "connection timed out";
+        case httplib::Error::Read:
+            return "the connection broke while reading the reply";
+        case httplib::Error::Write:
+            return "the connection broke while sending the request";
+        case httplib::Error::Canceled:
+            return "canceled";
+        default:
+            return httplib::to_string(e);
+    }
+}
+
 // Splits "http://host:port/path?q" into "http://host:port" and "/path?q".
 bool SplitUrl(const std::string& url, std::string& base, std::string& path) {
     const size_t scheme = url.find("://");
@@ -61,11 +79,17 @@ HttpResult Send(Job& job) {
         r.text = "invalid URL: " + job.url;
         return r;
     }
-    httplib::Client cli(base);
-    if (!cli.is_valid()) {
+    // The client throws on a scheme it does not know: that is a failed request, not an abort.
+    std::unique_ptr<httplib::Client> client;
+    try {
+        client = std::make_unique<httplib::Client>(base);
+    } catch (const std::exception&) {
+    }
+    if (!client || !client->is_valid()) {
         r.text = "unsupported URL: " + job.url;
         return r;
     }
+    httplib::Client& cli = *client;
     // The client's own timeouts lie past the limit: the watchdog decides when time is up.
     const auto limit = std::chrono::duration<double>(job.limit + 1.0);
     const auto us = std::chrono::duration_cast<std::chrono::microseconds>(limit);
@@ -91,7 +115,7 @@ HttpResult Send(Job& job) {
     if (timedOut) {
         r.text = LimitText(job.limit);
     } else if (!res) {
-        r.text = "request failed: " + httplib::to_string(res.error());
+        r.text = "request failed: " + ReasonOf(res.error());
     } else if (res->status >= 400) {
         r.status = res->status;
         r.text = "HTTP error " + std::to_string(res->status);
@@ -105,7 +129,13 @@ HttpResult Send(Job& job) {
 }
 
 void RunWorker(std::shared_ptr<Job> job) {
-    HttpResult r = Send(*job);
+    HttpResult r;
+    try {
+        r = Send(*job);
+    } catch (const std::exception& e) {
+        r = HttpResult{};
+        r.text = std::string("request failed: ") + e.what();
+    }
     std::lock_guard lk(job->m);
     job->result = std::move(r);
     job->done = true;

@@ -1,6 +1,7 @@
 // Preferences as a JSON object of strings in "prefs.json"; values of other kinds are ignored.
 #include "platform/services/Preferences.h"
 
+#include <cstdio>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -19,10 +20,21 @@ Preferences::Preferences(std::string file) : file_(std::move(file)) { Load(); }
 
 void Preferences::Load() {
     values_.clear();
-    auto text = Files::ReadAll(file_);
-    if (!text) return;
+    std::string error;
+    Files::ReadError why = Files::ReadError::None;
+    auto text = Files::ReadAll(file_, &error, &why);
+    if (!text) {
+        if (why != Files::ReadError::Missing) std::fprintf(stderr, "preferences: %s\n", error.c_str());
+        return;
+    }
     auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) return;
+    if (!j.is_object()) {
+        // Consent and settings are forgotten, but the file is kept for whoever looks into it.
+        std::string aside = Files::SetAside(file_);
+        std::fprintf(stderr, "preferences: %s is damaged; %s\n", file_.c_str(),
+                     aside.empty() ? "it could not be moved aside" : ("it is kept as " + aside).c_str());
+        return;
+    }
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.value().is_string()) values_[it.key()] = it.value().get<std::string>();
 }

@@ -3,10 +3,11 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/services/Files.h"
 
 namespace platform {
 
@@ -25,13 +26,17 @@ std::string ShowKey(const std::string& key) {
     return nlohmann::json(k).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
-bool IsHttpUrl(const std::string& s) {
+}  // namespace
+
+bool Settings::IsHttpUrl(const std::string& s) {
     size_t start = s.rfind("http://", 0) == 0 ? 7 : s.rfind("https://", 0) == 0 ? 8 : 0;
     if (start == 0 || start >= s.size() || s[start] == '/' || s[start] == ':') return false;
     for (unsigned char c : s)
         if (c <= 0x20 || c == 0x7f) return false;
     return true;
 }
+
+namespace {
 
 using Reader = std::function<const char*(const nlohmann::json&, Settings&)>;
 
@@ -55,7 +60,7 @@ const std::vector<std::pair<std::string, Reader>>& Readers() {
     static const std::vector<std::pair<std::string, Reader>> readers = [] {
         std::vector<std::pair<std::string, Reader>> r;
         r.emplace_back("serverUrl", [](const nlohmann::json& v, Settings& s) -> const char* {
-            if (!v.is_string() || !IsHttpUrl(v.get<std::string>()))
+            if (!v.is_string() || !Settings::IsHttpUrl(v.get<std::string>()))
                 return "must be an http:// or https:// address";
             std::string url = v.get<std::string>();
             while (url.size() > 1 && url.back() == '/') url.pop_back();
@@ -117,12 +122,12 @@ Settings::LoadResult Settings::Parse(const std::string& text, Settings& out, con
         }
         result.fileBroken = true;
         result.messages.push_back("settings: " + origin + ": not valid JSON at line " + std::to_string(line) +
-                                  ", column " + std::to_string(column) + "; using the built-in defaults");
+                                  ", column " + std::to_string(column));
         return result;
     }
     if (!doc.is_object()) {
         result.fileBroken = true;
-        result.messages.push_back("settings: " + origin + ": not a JSON object; using the built-in defaults");
+        result.messages.push_back("settings: " + origin + ": not a JSON object");
         return result;
     }
     for (auto& [key, value] : doc.items()) {
@@ -142,27 +147,20 @@ Settings::LoadResult Settings::Parse(const std::string& text, Settings& out, con
 }
 
 Settings::LoadResult Settings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Current() = Settings{};
-        return LoadResult{};
-    }
-    std::string text;
-    text.resize(kMaxFileBytes + 1);
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.size() > kMaxFileBytes || in.bad()) {
-        Current() = Settings{};
+    Current() = Settings{};
+    std::string error;
+    Files::ReadError why = Files::ReadError::None;
+    auto text = Files::ReadAll(path, &error, &why);
+    if (!text && why == Files::ReadError::Missing) return LoadResult{};
+    if (!text || text->size() > kMaxFileBytes) {
         LoadResult r;
         r.fileFound = true;
         r.fileBroken = true;
-        r.messages.push_back("settings: " + path + ": " +
-                             (in.bad() ? "cannot be read" : "larger than 1 MiB") +
-                             "; using the built-in defaults");
+        r.messages.push_back("settings: " + (text ? path + ": larger than 1 MiB" : error));
         return r;
     }
     Settings s;
-    LoadResult r = Parse(text, s, path);
+    LoadResult r = Parse(*text, s, path);
     Current() = s;
     return r;
 }

@@ -1,5 +1,6 @@
 // The app's settings: settings.json (our own file, read with nlohmann-json) over built-in defaults.
-// Every setting has a default; a bad value keeps its default, a broken file gives all defaults.
+// Every setting has a default; a bad value keeps its default. A broken file gives all defaults
+// and is reported as broken: the program refuses to start on it.
 // The store account's id and token are secrets: no message ever contains a setting's value.
 #pragma once
 
@@ -41,6 +42,9 @@ public:
     static LoadResult Parse(const std::string& text, Settings& out, const std::string& origin);
     static const Settings& Get();
     static void Set(const Settings& s);
+
+    // An http:// or https:// address with a host and no spaces or control characters.
+    static bool IsHttpUrl(const std::string& s);
 
     // $XDG_CONFIG_HOME/vellumgard/settings.json, else ~/.config/vellumgard/settings.json.
     static std::string DefaultPath();

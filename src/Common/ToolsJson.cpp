@@ -1,7 +1,5 @@
 #include "Common/ToolsJson.h"
 
-#include <ctime>
-
 #include "platform/engine/Engine.h"
 
 std::string ToolsJson::GetFullPath() {
@@ -12,22 +10,33 @@ platform::FileStatus ToolsJson::WriteText(const std::string& filename, std::stri
     return platform::Files::WriteAtomic(GetFullPath() + filename, text);
 }
 
-std::optional<std::string> ToolsJson::ReadText(const std::string& filename, std::string& path) {
+std::optional<std::string> ToolsJson::ReadText(const std::string& filename, std::string& path, LoadReport& report) {
     if (filename.empty()) return std::nullopt;
     path = GetFullPath() + filename;
-    if (!platform::Files::Exists(path)) return std::nullopt;
-    auto text = platform::Files::ReadAll(path);
-    if (!text) SetAside(path);
-    return text;
+    using platform::Files;
+    Files::ReadError why = Files::ReadError::None;
+    std::string error;
+    auto text = Files::ReadAll(path, &error, &why);
+    if (text) return text;
+    switch (why) {
+        case Files::ReadError::Missing:
+            report.outcome = LoadReport::Outcome::Missing;
+            break;
+        case Files::ReadError::Denied:
+        case Files::ReadError::NotRegular:
+            // Not damaged: the player's file must not be moved or replaced.
+            report.outcome = LoadReport::Outcome::Refused;
+            report.error = error;
+            break;
+        default:
+            report.outcome = LoadReport::Outcome::Damaged;
+            report.error = error;
+            report.asidePath = SetAside(path);
+            break;
+    }
+    return std::nullopt;
 }
 
-std::string ToolsJson::SetAside(const std::string& path) {
-    if (!platform::Files::IsRegularFile(path)) return {};
-    std::string aside = path + ".unreadable-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-    // Two failures within one second keep both files.
-    std::string target = aside;
-    for (int n = 2; platform::Files::Exists(target); ++n) target = aside + "-" + std::to_string(n);
-    return platform::Files::Rename(path, target) ? target : std::string();
-}
+std::string ToolsJson::SetAside(const std::string& path) { return platform::Files::SetAside(path); }
 
 bool ToolsJson::DelFile(const std::string& path) { return platform::Files::Delete(path); }

@@ -31,15 +31,34 @@ public:
         return WriteText(filename, *text);
     }
 
+    // What a load found.
+    struct LoadReport {
+        enum class Outcome { Read, Missing, Damaged, Refused };
+        Outcome outcome = Outcome::Missing;
+        std::string asidePath;  // Damaged: where the file was kept ("" when it could not be moved)
+        std::string error;      // Damaged and Refused: why
+    };
+
     // Reads the file GetFullPath() + filename; nullptr when there is none or it cannot be read
-    // as a T (it is then renamed to "<name>.unreadable-<unix time>" so no save overwrites it).
+    // as a T. A damaged file is renamed to "<name>.unreadable-<unix time>" so no save overwrites
+    // it; a file that may not be opened or is no regular file is refused and left where it is.
     template <class T>
-    static std::unique_ptr<T> LoadJsonFile(const std::string& filename) {
+    static std::unique_ptr<T> LoadJsonFile(const std::string& filename, LoadReport* report = nullptr) {
+        LoadReport local;
+        LoadReport& rep = report ? *report : local;
+        rep = {};
         std::string path;
-        auto text = ReadText(filename, path);
+        auto text = ReadText(filename, path, rep);
         if (!text) return nullptr;
-        auto record = platform::json::FromJson<T>(*text);
-        if (!record) SetAside(path);
+        std::string error;
+        auto record = platform::json::FromJson<T>(*text, &error);
+        if (record) {
+            rep.outcome = LoadReport::Outcome::Read;
+        } else {
+            rep.outcome = LoadReport::Outcome::Damaged;
+            rep.error = error;
+            rep.asidePath = SetAside(path);
+        }
         return record;
     }
 
@@ -53,11 +72,11 @@ public:
     static bool DelFile(const std::string& path);
 
     // Renames an unreadable file to "<path>.unreadable-<unix time>"; the new path, or "" when
-    // it could not be moved.
+    // it could not be moved (platform::Files::SetAside).
     static std::string SetAside(const std::string& path);
 
 private:
     static platform::FileStatus WriteText(const std::string& filename, std::string_view text);
-    // The file's text; nullopt when it does not exist or cannot be read (then set aside).
-    static std::optional<std::string> ReadText(const std::string& filename, std::string& path);
+    // The file's text; nullopt when it does not exist, is refused, or cannot be read (then set aside).
+    static std::optional<std::string> ReadText(const std::string& filename, std::string& path, LoadReport& report);
 };

@@ -1,6 +1,7 @@
 #include "Controls/LoginControl.h"
 
 #include "platform/engine/LayoutSchema.h"
+#include <cstdio>
 
 #include "Common/MyResources.h"
 #include "Common/ToolsJson.h"
@@ -9,6 +10,7 @@
 #include "Common/UtilsManager.h"
 #include "Datas/AppInfo.h"
 #include "platform/engine/Engine.h"
+#include "platform/json/Json.h"
 #include "platform/engine/Registry.h"
 #include "platform/sdk/StoreSdk.h"
 #include "platform/services/Preferences.h"
@@ -43,7 +45,9 @@ void LoginControl::Awake() {
     std::string url = ToolsManager::FormatText(AppInfo::CHECK_ANTI_URL, {ToolsManager::EscapeUrlValue(platform::Application::version)});
     StartCoroutine(ToolsManager::GetRequest(
         url,
-        [self](bool ret, const std::string& str, int value) {
+        [self, url](bool ret, const std::string& str, int value) {
+            // The screen keeps its short texts; the address and the reason go to stderr.
+            if (!ret) std::fprintf(stderr, "start-up check %s failed: %s\n", url.c_str(), str.c_str());
             if (self) self->CallGetCheckAnti(ret, str, value);
         },
         0));
@@ -58,8 +62,10 @@ void LoginControl::CallGetCheckAnti(bool ret, const std::string& str, int) {
         SetStatus("请检查网络设置");
         return;
     }
-    m_CheckAntiInfo = ToolsJson::JsonDecode<CheckAntiInfo>(str);
+    std::string error;
+    m_CheckAntiInfo = platform::json::FromJson<CheckAntiInfo>(str, &error);
     if (!m_CheckAntiInfo) {
+        std::fprintf(stderr, "start-up check: the reply does not decode (%s)\n", error.c_str());
         SetStatus("数据初始化失败");
         return;
     }
@@ -83,7 +89,12 @@ void LoginControl::StartLogin() {
     o.gameVersion = platform::Application::version;
     o.enableLog = m_EnableLog;
     platform::StoreSdk& sdk = platform::StoreSdk::Get();
-    sdk.Init(o);
+    if (!sdk.Init(o)) {
+        // No check could ever answer: say so instead of waiting for good.
+        std::fprintf(stderr, "store SDK not initialised: the storeClientId or storeClientToken setting is empty\n");
+        SetStatus("数据初始化失败");
+        return;
+    }
     platform::Handle<LoginControl> self(this);
     sdk.SetComplianceCallback([self](int code, const std::string& message) {
         if (self) self->OnCompliance(code, message);
@@ -100,12 +111,16 @@ platform::Routine LoginControl::StartComplianceLater() {
 void LoginControl::OnButtonPlay() {
     // Hidden at once, so repeated taps cannot start several checks.
     if (m_ButtonPlay) m_ButtonPlay->SetActive(false);
+    SetStatus("");
     StartCoroutine(StartComplianceLater());
 }
 
-void LoginControl::OnCompliance(int code, const std::string&) {
+void LoginControl::OnCompliance(int code, const std::string& message) {
     if (code == platform::StoreSdk::kCodeRetry) {
-        if (m_ButtonPlay && !m_StartGameLoaded) m_ButtonPlay->SetActive(true);
+        if (m_StartGameLoaded) return;
+        // The store's own words on what is missing, next to the retry button.
+        SetStatus(message);
+        if (m_ButtonPlay) m_ButtonPlay->SetActive(true);
     } else if (code == platform::StoreSdk::kCodePassed) {
         if (m_StartGameLoaded) return;
         m_StartGameLoaded = true;

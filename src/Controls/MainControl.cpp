@@ -2,6 +2,7 @@
 
 #include "platform/engine/LayoutSchema.h"
 
+#include "Controls/AudioSourceControl.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "Managers/CalcManager.h"
@@ -41,6 +42,7 @@ void MainControl::InitCallBack() {
     for (auto& h : m_Control)
         if (h) h->SetActive(true);
     if (m_RotationControl) m_RotationControl->SetEnabled(true);
+    if (AudioSourceControl::Instance) AudioSourceControl::Instance->SetBackgroundMusic(AudioClipType::BG1);
     UserControl* u = UserControl::Instance;
     if (!u || !u->GetSData()) return;
     if (u->m_CalcManager) u->m_CalcManager->Calc(CalcType::Init);

@@ -12,8 +12,15 @@
 #include "Managers/ClickDelayManager.h"
 #include "Managers/NoviceManager.h"
 #include "Managers/TCManager.h"
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+
+#include "Controls/DebugLogControl.h"
+#include "platform/json/Json.h"
+#include "platform/services/Files.h"
+#include "platform/services/SaveWriter.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Registry.h"
@@ -70,6 +77,25 @@ std::string Base64Decode(const std::string& in) {
     return out;
 }
 
+int AddCapped(int value, int add) {
+    int out;
+    return __builtin_add_overflow(value, add, &out) ? (add > 0 ? INT_MAX : INT_MIN) : out;
+}
+
+std::string SavePath() { return ToolsJson::GetFullPath() + ToolsJson::savedDataName; }
+
+std::string FolderOf(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+// Straight to stderr (the engine log is switched off at start-up) and to the log panel.
+void ReportProblem(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    if (DebugLogControl::Instance && DebugLogControl::Instance->m_Log)
+        DebugLogControl::Instance->m_Log->text += text + "\n";
+}
+
 }  // namespace
 
 UserControl::UserControl() = default;
@@ -87,7 +113,7 @@ void UserControl::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void UserControl::OnApplicationQuit() { SavePlyaerData("退出游戏"); }
+void UserControl::OnApplicationQuit() { SaveNow("退出游戏"); }
 
 void UserControl::OnApplicationFocus(bool focus) {
     // The video held may not survive the pause: drop it and load another.
@@ -104,7 +130,25 @@ void UserControl::Init(const _MyDelegateFun& callback) {
     m_NoviceManager = std::make_unique<NoviceManager>();
     m_TCManager = std::make_unique<TCManager>();
     m_UpdataTimer = 1;
-    m_SData = ToolsJson::LoadJsonFile<SavedData>(ToolsJson::savedDataName);
+    // Writes cut short by a kill leave their temporaries; none is running before the first save.
+    if (!m_ADManager) platform::Files::RemoveStaleTemporaries(FolderOf(SavePath()));
+    ToolsJson::LoadReport report;
+    m_SData = ToolsJson::LoadJsonFile<SavedData>(ToolsJson::savedDataName, &report);
+    if (report.outcome == ToolsJson::LoadReport::Outcome::Refused) {
+        // Not damaged, only out of reach: the file must not be replaced by a new game.
+        std::fprintf(stderr, "%s: the save is left as it is; fix it, then start again\n", report.error.c_str());
+        platform::Application::Quit(2);
+        return;
+    }
+    if (report.outcome == ToolsJson::LoadReport::Outcome::Damaged) {
+        std::string kept = report.asidePath.empty() ? std::string("it could not be moved aside")
+                                                    : "it is kept as " + report.asidePath;
+        std::fprintf(stderr, "the save could not be read (%s); %s; a new game starts\n", report.error.c_str(),
+                     kept.c_str());
+        std::string name = report.asidePath.substr(report.asidePath.find_last_of('/') + 1);
+        m_LoadNotice = name.empty() ? std::string("存档无法读取，已开始新游戏")
+                                    : "存档无法读取，已另存为" + name + "，已开始新游戏";
+    }
     if (!m_SData) {
         m_SData = std::make_unique<SavedData>();
         SetLoginData();
@@ -128,13 +172,18 @@ platform::Routine UserControl::LoadAdLater() {
 }
 
 void UserControl::CheckUpdate() {
+    CollectSaveResults();
+    if (!m_LoadNotice.empty() && m_SData && TipsControl::Instance) {
+        TipsControl::Instance->ShowAlart(m_LoadNotice, 5.0f);
+        m_LoadNotice.clear();
+    }
     if (!GameConfig::Instance) return;
     int counter = GameConfig::Instance->m_CurrentTimer;
     if (counter == m_UpdataTimer) return;
     m_UpdataTimer = counter;
     if (!m_SData) return;
-    m_SData->GameTimer += 1;
-    m_SData->MagicArrayTimer += 1;
+    m_SData->GameTimer = AddCapped(m_SData->GameTimer, 1);
+    m_SData->MagicArrayTimer = AddCapped(m_SData->MagicArrayTimer, 1);
     if (counter >= m_SavedTimer) {
         m_SavedTimer = counter + GameConfig::Instance->SavedInterval;
         SavePlyaerData("自动保存");
@@ -145,39 +194,97 @@ void UserControl::CheckUpdate() {
 bool UserControl::SavePlyaerData(const std::string&) {
     if (!m_SData) return false;
     m_SData->LastSavedTimer = GetTime();
-    platform::FileStatus status = ToolsJson::SaveJsonFile(m_SData.get(), ToolsJson::savedDataName);
-    if (!status) {
-        // The old file stays; say so once, not at every tick.
-        // Straight to stderr: the engine log is switched off at start-up.
-        if (!m_SaveErrorLogged) std::fprintf(stderr, "save failed: %s\n", status.error.c_str());
-        m_SaveErrorLogged = true;
+    std::string error;
+    auto text = platform::json::ToJson(*m_SData, &error);
+    if (!text) {
+        ReportSaveFailure("cannot convert the save: " + error);
         return false;
     }
-    m_SaveErrorLogged = false;
+    // Same text as the one handed over last, and that one did not fail: the file holds it.
+    if (*text == m_LastSaveText && !m_SaveFailing) return true;
+    m_LastSaveText = std::move(*text);
+    m_SaveTicket = platform::SaveWriter::Submit(SavePath(), m_LastSaveText);
     return true;
+}
+
+bool UserControl::SaveNow(const std::string& label) {
+    if (!SavePlyaerData(label)) return false;
+    platform::SaveWriter::Flush();
+    CollectSaveResults();
+    return !m_SaveFailing && m_SaveDoneTicket >= m_SaveTicket;
+}
+
+void UserControl::CollectSaveResults() {
+    for (auto& r : platform::SaveWriter::TakeResults()) {
+        if (r.status) {
+            m_SaveDoneTicket = std::max(m_SaveDoneTicket, r.ticket);
+            m_SaveFailing = false;
+        } else {
+            ReportSaveFailure(r.status.error);
+            m_SaveFailing = true;
+        }
+    }
+}
+
+void UserControl::ReportSaveFailure(const std::string& error) {
+    // The first failure of a run, then at most once a minute: a full disk must not flood the log.
+    double now = platform::Time::realtimeSinceStartup;
+    if (m_SaveFailing && now - m_SaveReportedAt < 60.0) return;
+    m_SaveReportedAt = now;
+    ReportProblem("save failed: " + error);
 }
 
 void UserControl::SetGameState(GameState state) {
     switch (state) {
         case GameState::ReStartGame:
-            if (m_SData) m_SData->IsGameState = GameState::ReStartGame;
-            SavePlyaerData("重新启动游戏");
-            platform::Engine::Get().LoadScene("Main");
+            if (m_SData)
+                Restart(*m_SData, false);
+            else
+                platform::Engine::Get().LoadScene("Main");
             break;
-        case GameState::DelReStartGame:
-            ToolsJson::DelFile(ToolsJson::GetFullPath() + ToolsJson::savedDataName);
-            platform::Preferences::Get().DeleteAll();
+        case GameState::DelReStartGame: {
+            // A write still queued would bring the file back.
+            platform::SaveWriter::Flush();
+            CollectSaveResults();
+            std::string save = SavePath();
+            ToolsJson::DelFile(save);
+            for (const auto& copy : platform::Files::SetAsideCopies(save)) platform::Files::Delete(copy);
+            platform::Files::RemoveStaleTemporaries(FolderOf(save));
+            platform::Preferences& prefs = platform::Preferences::Get();
+            std::string prefsFile = prefs.file();
+            prefs.DeleteAll();
+            for (const auto& copy : platform::Files::SetAsideCopies(prefsFile)) platform::Files::Delete(copy);
             m_SData.reset();
+            m_LastSaveText.clear();
             platform::Application::Quit();
             break;
+        }
         default:
             break;
     }
 }
 
+// The reset record is written before anything else changes: when it cannot be, the record
+// goes back to before, the scene runs on and the player may try again.
+bool UserControl::Restart(SavedData before, bool clearScene) {
+    m_SData->IsGameState = GameState::ReStartGame;
+    if (!SaveNow("重新启动游戏")) {
+        *m_SData = std::move(before);
+        ReportProblem("new world not started: the save could not be written");
+        if (TipsControl::Instance) TipsControl::Instance->ShowAlart("存档写入失败，新世界未开启，请稍后重试", 3.0f);
+        return false;
+    }
+    if (clearScene && MainControl::Instance) MainControl::Instance->Clear();
+    platform::Engine::Get().LoadScene("Main");
+    return true;
+}
+
 void UserControl::NewWorld(ADType adType) {
-    if (MainControl::Instance) MainControl::Instance->Clear();
-    if (!m_SData) return;
+    if (!m_SData) {
+        if (MainControl::Instance) MainControl::Instance->Clear();
+        return;
+    }
+    SavedData before = *m_SData;
     m_SData->IsADType = adType;
     m_SData->IsLayerNum = m_SData->MaxLayer;
     if (m_NoviceManager) {
@@ -185,7 +292,7 @@ void UserControl::NewWorld(ADType adType) {
         m_NoviceManager->SetNovice(TaskType::S14, 0, 1);
     }
     m_SData->Clear();
-    SetGameState(GameState::ReStartGame);
+    Restart(std::move(before), true);
 }
 
 bool UserControl::CheckMapView(bool showAlerts) {

@@ -53,8 +53,11 @@ public:
     void Init(const _MyDelegateFun& callback);
     // Each frame while "Main" runs; acts once per game second.
     void CheckUpdate();
-    // Writes the record (when one exists); false when it could not be written.
+    // Hands the record to the background writer (when one exists and its text changed); false
+    // when there is no record or it cannot be converted. Failed writes are reported as they end.
     bool SavePlyaerData(const std::string& label);
+    // Saves and waits for the disk; false when the record could not be written.
+    bool SaveNow(const std::string& label);
     void SetGameState(GameState state);
     void NewWorld(ADType adType);
     bool CheckMapView(bool showAlerts);
@@ -161,6 +164,8 @@ public:
     int64_t GetADTimer() const { return m_SData ? m_SData->ADTimer : 0; }
     int GetADCount() const { return m_SData ? m_SData->ADCount : 0; }
     double GetADExp() const { return m_SData ? m_SData->ADExp : 0; }
+    uint64_t m_SaveTicket = 0;      // the newest save handed to the writer
+    uint64_t m_SaveDoneTicket = 0;  // the newest save reported written
 
 private:
     platform::Routine CalcAfter(CalcType type, float delay, int id);
@@ -168,4 +173,13 @@ private:
     platform::Routine LoadAdLater();
     platform::Routine ReportADLater(bool success);
     bool m_SaveErrorLogged = false;
+
+    // Saving: results of the writer, failure reports, and the new world's save-or-nothing step.
+    void CollectSaveResults();
+    void ReportSaveFailure(const std::string& error);
+    bool Restart(SavedData before, bool clearScene);
+    std::string m_LastSaveText;  // the text last handed to the writer
+    bool m_SaveFailing = false;  // the latest write failed
+    double m_SaveReportedAt = 0;
+    std::string m_LoadNotice;  // an alert for the player once "Main" is up
 };

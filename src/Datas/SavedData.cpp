@@ -1,5 +1,8 @@
 #include "Datas/SavedData.h"
 
+#include <climits>
+#include <cmath>
+
 #include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
 #include "Controls/UserControl.h"
@@ -21,6 +24,20 @@ void ResetAd(ADInfo& info, int today) {
     info.d = today;
 }
 
+// A counter that reached the top of its type stays there instead of wrapping.
+int AddCapped(int value, int add) {
+    int out;
+    return __builtin_add_overflow(value, add, &out) ? INT_MAX : out;
+}
+
+// A balance read from a hand-edited or damaged file: not-a-number, infinite or negative is 0.
+void RepairBalance(double& v) {
+    if (!std::isfinite(v) || v < 0) v = 0;
+}
+void RepairBalance(int& v) {
+    if (v < 0) v = 0;
+}
+
 }  // namespace
 
 SavedData::SavedData() {
@@ -32,12 +49,15 @@ SavedData::SavedData() {
 void SavedData::CheckData() {
     int64_t now = Now();
     LastStartTimer = now;
-    StartCount += 1;
+    StartCount = AddCapped(StartCount, 1);
     int today = ToolsManager::GetDay(now);
     if (today != LoginDay) {
         LoginDay = today;
-        LoginDayCount += 1;
+        LoginDayCount = AddCapped(LoginDayCount, 1);
     }
+    // Prices compare with these: a balance that is not a plain amount would pass every check.
+    for (double* v : {&GoldenCoin, &HGoldenCoin, &HGoldenIngot, &HRuby, &HPearl}) RepairBalance(*v);
+    for (int* v : {&GoldenIngot, &RGoldenIngot, &Ruby, &RRuby, &Pearl}) RepairBalance(*v);
     GameConfig* g = GameConfig::Instance;
     if (!g) return;
 
@@ -103,7 +123,7 @@ void SavedData::Clear() {
     int64_t now = Now();
     int today = ToolsManager::GetDay(now);
     for (ADType t : {ADType::Store1, ADType::Store2, ADType::Store3}) ResetAd(ADS[t], today);
-    MagicArrayNum += 1;
+    MagicArrayNum = AddCapped(MagicArrayNum, 1);
     MagicArrayTimer = 0;
     MagicArrayNumUpTimer = now;
     TCID = 0;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "Common/ToolsJson.h"
+#include "platform/services/SaveWriter.h"
 #include "Common/UtilsManager.h"
 #include "Configs/GameConfig.h"
 #include "Controls/LoginControl.h"
@@ -57,6 +58,7 @@ void GameFixture::SetUp() {
 
 void GameFixture::TearDown() {
     if (running_) QuitGame();
+    platform::SaveWriter::Flush();  // nothing lands in the next test's folder
     // Replies still on their way land in a clean engine.
     for (int i = 0; i < 200 && platform::Http::InFlight() > 0; ++i) {
         platform::Http::Poll();
@@ -65,6 +67,7 @@ void GameFixture::TearDown() {
     Engine::Get().Reset();
     server_.Stop();
     platform::Application::quitRequested = false;
+    platform::Application::exitCode = 0;
     ToolsJson::fullPath.clear();
 }
 
@@ -217,6 +220,7 @@ CalcManager& GameFixture::Calc() {
 }
 
 std::unique_ptr<SavedData> GameFixture::ReadSave() const {
+    platform::SaveWriter::Flush();  // autosaves are written in the background
     return ToolsJson::LoadJsonFile<SavedData>(ToolsJson::savedDataName);
 }
 

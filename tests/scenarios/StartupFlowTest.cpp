@@ -69,6 +69,7 @@ protected:
     CommandResult Game(const std::string& script, const std::string& extra = "") {
         fs::path file = dir_ / "script.txt";
         std::ofstream(file) << script;
+        if (!fs::exists(dir_ / "settings.json")) WriteSettings("{}");
         std::string cmd = std::string(VG_GAME_BIN) + " --headless --data-dir " + data_.string() +
                           " --resources " VG_SOURCE_DIR "/resources --settings " + (dir_ / "settings.json").string() +
                           " --server " + (url_.empty() ? "http://127.0.0.1:9" : url_) + " --script " +

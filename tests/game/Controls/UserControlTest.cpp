@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <algorithm>
 #include <fstream>
 #include <random>
@@ -15,6 +19,7 @@
 #include "Common/ToolsJson.h"
 #include "Common/ToolsManager.h"
 #include "Configs/GameConfig.h"
+#include "Controls/DebugLogControl.h"
 #include "Controls/LoginControl.h"
 #include "game/Controls/AlertLayer.h"
 #include "Controls/UserControl.h"
@@ -22,6 +27,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/services/Preferences.h"
+#include "platform/ui/Text.h"
+#include "platform/services/SaveWriter.h"
 
 namespace fs = std::filesystem;
 using platform::Engine;
@@ -50,6 +57,7 @@ protected:
         ASSERT_FALSE(dir_.empty());
         platform::Application::persistentDataPath = dir_.string();
         platform::Application::quitRequested = false;
+        platform::Application::exitCode = 0;
         ToolsJson::fullPath = dir_.string() + "/";
         platform::Time::realtimeSinceStartup = 0;
 
@@ -61,6 +69,8 @@ protected:
         MakeAlertLayer();
     }
     void TearDown() override {
+        platform::SaveWriter::Flush();
+        platform::Files::failStep = platform::Files::Step::None;
         Engine::Get().Reset();
         platform::Application::quitRequested = false;
     }
@@ -78,6 +88,7 @@ protected:
     void NextSecond() {
         tables_->m_CurrentTimer += 1;
         user_->CheckUpdate();
+        platform::SaveWriter::Flush();  // the autosave is written in the background
     }
 
     static inline GameConfig* tables_ = nullptr;
@@ -206,7 +217,7 @@ TEST_F(UserControlTest, SavesEveryFiveSecondsAndTicksCooldownsOnOddSeconds) {
 TEST_F(UserControlTest, SameDayAndNextDayLoads) {
     user_->Init(nullptr);
     Data().ADS[ADType::Bonus].c = 3;
-    ASSERT_TRUE(user_->SavePlyaerData("test"));
+    ASSERT_TRUE(user_->SaveNow("test"));
 
     SetClock(kT0 + 3600);
     user_->Init(nullptr);
@@ -214,7 +225,7 @@ TEST_F(UserControlTest, SameDayAndNextDayLoads) {
     EXPECT_EQ(Data().LoginDayCount, 1);
     EXPECT_EQ(Data().ADS[ADType::Bonus].c, 3);
     EXPECT_EQ(Data().LastStartTimer, kT0 + 3600);
-    ASSERT_TRUE(user_->SavePlyaerData("test"));
+    ASSERT_TRUE(user_->SaveNow("test"));
 
     SetClock(kT0 + 86400 + 10);
     user_->Init(nullptr);
@@ -234,7 +245,7 @@ TEST_F(UserControlTest, MissingEntriesComeBackAndUnknownOnesStay) {
     d.HeroDatas[1010000].s.clear();  // skills added to the table later are not added
     d.BuildingDatas.begin().value().t = kT0 + 500;
     d.BuildingDatas.begin().value().t2 = kT0 + 100;  // a divine skill running at quit
-    ASSERT_TRUE(user_->SavePlyaerData("test"));
+    ASSERT_TRUE(user_->SaveNow("test"));
 
     user_->Init(nullptr);
     SavedData& e = Data();
@@ -368,7 +379,7 @@ TEST_F(UserControlTest, NewWorldResetsTheWorldAndKeepsTheRest) {
 TEST_F(UserControlTest, FullResetLeavesNoSaveAndNoPreferences) {
     platform::Preferences::Get().SetString("PrivacyState", "PrivacyOK");
     user_->Init(nullptr);
-    ASSERT_TRUE(user_->SavePlyaerData("test"));
+    ASSERT_TRUE(user_->SaveNow("test"));
     user_->SetGameState(GameState::DelReStartGame);
     EXPECT_FALSE(fs::exists(SavePath()));
     EXPECT_FALSE(platform::Preferences::Get().HasKey("PrivacyState"));
@@ -410,37 +421,227 @@ TEST_F(UserControlTest, DamagedSaveIsKeptAsideBeforeTheNextSave) {
     EXPECT_EQ(aside, 1);
 }
 
-TEST_F(UserControlTest, FailedSaveKeepsTheGameRunning) {
+TEST_F(UserControlTest, AFailingSaveIsReportedAtTheStartOfARunThenOnceAMinute) {
     user_->Init(nullptr);
-    ToolsJson::fullPath = (dir_ / "no-such-folder").string() + "/";
-    EXPECT_FALSE(user_->SavePlyaerData("test"));
-    NextSecond();  // the save tick fails again, quietly
-    NextSecond();
-    EXPECT_EQ(Data().GameTimer, 2);
+    platform::GameObject* panel = Engine::Get().CreateObject("DebugLog");
+    auto* log = panel->AddComponent<DebugLogControl>();
+    log->m_Log = platform::Handle<platform::Text>(Engine::Get().CreateObject("Log")->AddComponent<platform::Text>());
+    auto count = [](const std::string& text) {
+        size_t n = 0;
+        for (size_t at = text.find("save failed"); at != std::string::npos; at = text.find("save failed", at + 1)) ++n;
+        return n;
+    };
+    auto run = [&](int seconds) {
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < seconds; ++i) {
+            NextSecond();
+            user_->CheckUpdate();  // results come back on the next frame
+            platform::Time::realtimeSinceStartup += 1;
+        }
+        return testing::internal::GetCapturedStderr();
+    };
+    platform::Files::failStep = platform::Files::Step::Write;  // a full disk
+    EXPECT_EQ(count(run(30)), 1u);   // six failed saves, one line
+    EXPECT_EQ(count(run(35)), 1u);   // a minute after the first: once more
+    EXPECT_EQ(Data().GameTimer, 65);  // the game runs on
+    platform::Files::failStep = platform::Files::Step::None;
+    EXPECT_EQ(count(run(5)), 0u);
+    EXPECT_TRUE(fs::exists(SavePath()));
+    platform::Files::failStep = platform::Files::Step::Sync;
+    EXPECT_EQ(count(run(5)), 1u);  // a new run of failures is reported at once
+    EXPECT_EQ(count(log->m_Log->text), 3u);
 }
 
-TEST_F(UserControlTest, KilledWhileSavingLeavesAReadableFile) {
+TEST_F(UserControlTest, AnUnchangedRecordIsNotWrittenAgain) {
+    user_->Init(nullptr);
+    ASSERT_TRUE(user_->SaveNow("test"));
+    uint64_t ticket = user_->m_SaveTicket;
+    ASSERT_TRUE(user_->SaveNow("test"));  // same second, same record
+    EXPECT_EQ(user_->m_SaveTicket, ticket);
+    Data().Ruby = 5;
+    ASSERT_TRUE(user_->SaveNow("test"));
+    EXPECT_GT(user_->m_SaveTicket, ticket);
+    // After a failed write the same text is written again.
+    platform::Files::failStep = platform::Files::Step::Rename;
+    Data().Ruby = 6;
+    EXPECT_FALSE(user_->SaveNow("test"));
+    platform::Files::failStep = platform::Files::Step::None;
+    EXPECT_TRUE(user_->SaveNow("test"));
+    EXPECT_EQ(ToolsJson::LoadJsonFile<SavedData>("SData.txt")->Ruby, 6);
+}
+
+TEST_F(UserControlTest, ANewWorldThatCannotBeSavedChangesNothingAndCanBeTriedAgain) {
+    user_->Init(nullptr);
+    Data().GoldenCoin = 2e13;
+    Data().MaxLayer = 120;
+    ASSERT_TRUE(user_->SaveNow("test"));
+    const std::string onDisk = SaveText();
+    const std::string before = *platform::json::ToJson(Data());
+    // The data folder turns read-only (as root, chmod does not stop a write: fail the step).
+    platform::Files::failStep = platform::Files::Step::Open;
+    testing::internal::CaptureStderr();
+    user_->NewWorld(ADType::NewWorld);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("new world not started"), std::string::npos) << err;
+    EXPECT_EQ(*platform::json::ToJson(Data()), before);
+    EXPECT_EQ(SaveText(), onDisk);
+    EXPECT_EQ(AlertTexts().back(), "存档写入失败，新世界未开启，请稍后重试");
+    Engine::Get().Tick(0.02f);
+    EXPECT_NE(Engine::Get().currentScene(), "Main");  // no reload: the scene runs on
+
+    platform::Files::failStep = platform::Files::Step::None;
+    user_->NewWorld(ADType::NewWorld);
+    auto saved = ToolsJson::LoadJsonFile<SavedData>("SData.txt");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->IsGameState, GameState::ReStartGame);
+    EXPECT_EQ(saved->MagicArrayNum, 1);
+    EXPECT_EQ(saved->GoldenCoin, 0.0);
+    EXPECT_EQ(saved->IsLayerNum, 120);
+}
+
+TEST_F(UserControlTest, ADamagedSaveIsNamedInAnAlertOnceMainIsUp) {
+    std::ofstream(SavePath()) << "{\"Ruby\":";
+    testing::internal::CaptureStderr();
+    user_->Init(nullptr);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("SData.txt.unreadable-"), std::string::npos) << err;
+    EXPECT_TRUE(AlertTexts().empty());
+    user_->CheckUpdate();
+    ASSERT_EQ(AlertTexts().size(), 1u);
+    EXPECT_EQ(AlertTexts()[0].rfind("存档无法读取，已另存为SData.txt.unreadable-", 0), 0u) << AlertTexts()[0];
+    user_->CheckUpdate();
+    EXPECT_EQ(AlertTexts().size(), 1u);
+}
+
+TEST_F(UserControlTest, ASaveThatIsNoRegularFileIsLeftAloneAndTheGameStops) {
+    ASSERT_EQ(mkfifo(SavePath().c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    user_->Init(nullptr);  // must not hang on the FIFO
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+    EXPECT_EQ(user_->GetSData(), nullptr);
+    EXPECT_TRUE(platform::Application::quitRequested);
+    EXPECT_EQ(platform::Application::exitCode, 2);
+    user_->OnApplicationQuit();
+    EXPECT_TRUE(fs::is_fifo(SavePath()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(UserControlTest, LoadedValuesAreRepaired) {
+    user_->Init(nullptr);
+    struct Case {
+        const char* member;
+        const char* written;
+        std::function<double(const SavedData&)> read;
+        double repaired;
+    };
+    const std::vector<Case> cases = {
+        {"GoldenCoin", "NaN", [](const SavedData& d) { return d.GoldenCoin; }, 0},
+        {"GoldenCoin", "Infinity", [](const SavedData& d) { return d.GoldenCoin; }, 0},
+        {"HGoldenCoin", "-1E+20", [](const SavedData& d) { return d.HGoldenCoin; }, 0},
+        {"GoldenIngot", "-5", [](const SavedData& d) { return d.GoldenIngot; }, 0},
+        {"Ruby", "-1", [](const SavedData& d) { return d.Ruby; }, 0},
+        {"Pearl", "-2147483648", [](const SavedData& d) { return d.Pearl; }, 0},
+        {"GoldenCoin", "12.5", [](const SavedData& d) { return d.GoldenCoin; }, 12.5},
+        {"StartCount", "2147483647", [](const SavedData& d) { return d.StartCount; }, 2147483647},
+        {"LoginDayCount", "2147483647", [](const SavedData& d) { return d.LoginDayCount; }, 2147483647},
+    };
+    ASSERT_TRUE(user_->SaveNow("test"));
+    const std::string good = SaveText();
+    for (const auto& c : cases) {
+        std::string text = good;
+        std::string key = std::string("\"") + c.member + "\":";
+        size_t at = text.find(key, text.find("\"Version\"")) + key.size();  // past the achievement groups
+        text.replace(at, text.find(',', at) - at, c.written);
+        std::ofstream(SavePath(), std::ios::trunc) << text;
+        SetClock(kT0 + 86400 * 3);  // a new day: the login day counter moves
+        user_->Init(nullptr);
+        ASSERT_NE(user_->GetSData(), nullptr) << c.member;
+        EXPECT_EQ(c.read(Data()), c.repaired) << c.member << " " << c.written;
+    }
+    Data().GameTimer = INT_MAX;
+    Data().MagicArrayTimer = INT_MAX;
+    NextSecond();
+    EXPECT_EQ(Data().GameTimer, INT_MAX);
+    EXPECT_EQ(Data().MagicArrayTimer, INT_MAX);
+}
+
+TEST_F(UserControlTest, TheServerClockSaturates) {
+    platform::Time::realtimeSinceStartup = 1000;
+    login_->m_CheckAntiInfo->RunTimer = 10;
+    login_->m_CheckAntiInfo->Times = INT64_MAX - 5;
+    EXPECT_EQ(user_->GetTime(), INT64_MAX);
+    login_->m_CheckAntiInfo->Times = INT64_MIN;
+    login_->m_CheckAntiInfo->RunTimer = 2000;
+    EXPECT_EQ(user_->GetTime(), INT64_MIN);
+    login_->m_CheckAntiInfo->Times = kT0;
+    EXPECT_EQ(user_->GetTime(), kT0 - 1000);
+}
+
+TEST_F(UserControlTest, StaleTemporariesGoAtStartAndAFullResetLeavesNoCopy) {
+    for (const char* name : {"SData.txt.tmpAb12Cd", "prefs.json.tmpXyZ789"}) std::ofstream(dir_ / name) << "half";
+    user_->Init(nullptr);
+    EXPECT_FALSE(fs::exists(dir_ / "SData.txt.tmpAb12Cd"));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmpXyZ789"));
+    platform::Preferences::Get().SetString("PrivacyState", "PrivacyOK");
+    for (const char* name : {"SData.txt.unreadable-1767139200", "SData.txt.unreadable-1767139200-2",
+                             "prefs.json.unreadable-1767139201"})
+        std::ofstream(dir_ / name) << "kept";
+    std::ofstream(dir_ / "notes.txt") << "not ours";
+    Data().Ruby = 3;
+    ASSERT_TRUE(user_->SavePlyaerData("queued"));  // still queued when the reset comes
+    user_->SetGameState(GameState::DelReStartGame);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
+}
+
+// The writer is killed at random moments: the file is always whole and never older than the
+// last save that was reported done.
+TEST_F(UserControlTest, KilledWhileSavingLeavesTheLatestReportedSave) {
     user_->Init(nullptr);
     // A big record so that a write takes a while.
     for (int i = 0; i < 20000; ++i) Data().LayerChest[i] = 1;
-    ASSERT_TRUE(user_->SavePlyaerData("test"));
+    ASSERT_TRUE(user_->SaveNow("test"));
+    platform::SaveWriter::Stop();  // fork copies no threads: the child starts its own writer
     std::mt19937 rng(7);
     for (int round = 0; round < 12; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            for (int i = 0;; ++i) {
+            close(fds[0]);
+            std::map<uint64_t, int> coinOf;
+            uint64_t reported = 0;
+            for (int i = 1;; ++i) {
                 Data().GoldenCoin = i;
                 user_->SavePlyaerData("loop");
+                coinOf[user_->m_SaveTicket] = i;
+                user_->CheckUpdate();  // collects finished writes
+                if (user_->m_SaveDoneTicket != reported) {
+                    reported = user_->m_SaveDoneTicket;
+                    std::string line = std::to_string(coinOf[reported]) + "\n";
+                    if (write(fds[1], line.data(), line.size()) < 0) _exit(1);
+                }
             }
         }
-        usleep(2000 + rng() % 20000);
+        close(fds[1]);
+        usleep(5000 + rng() % 40000);
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
+        std::string said;
+        char buf[4096];
+        for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+        close(fds[0]);
+        double lastDone = 0;
+        std::istringstream lines(said);
+        for (std::string l; std::getline(lines, l);) lastDone = std::stod(l);
         auto back = ToolsJson::LoadJsonFile<SavedData>("SData.txt");
         ASSERT_NE(back, nullptr) << "round " << round;
         EXPECT_EQ(back->LayerChest.size(), 20000u);
+        EXPECT_GE(back->GoldenCoin, lastDone) << "round " << round;
     }
 }
 

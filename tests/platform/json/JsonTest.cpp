@@ -414,6 +414,13 @@ TEST(JsonRead, StringEscapes) {
     EXPECT_EQ(*ToJson(*y), R"({"a":0,"b":"\"\\/\a\b\f\n\r\t\0\u65b0\u00e9\ud83d\ude00\ud800x"})");
 }
 
+TEST(JsonRead, WellFormedUtf8IsKept) {
+    auto y = FromJson<Inner>("{\"b\":\"\xe6\x96\xb0\xc3\xa9\xf0\x9f\x98\x80\xef\xbf\xbf\"}");
+    ASSERT_TRUE(y);
+    EXPECT_EQ(y->b, "\xe6\x96\xb0\xc3\xa9\xf0\x9f\x98\x80\xef\xbf\xbf");
+    EXPECT_EQ(*ToJson(*y), R"({"a":0,"b":"\u65b0\u00e9\ud83d\ude00\uffff"})");
+}
+
 TEST(JsonRead, NestingDepthIsLimited) {
     auto nested = [](int depth) {
         return std::string(R"({"zz":)") + std::string(depth, '[') + std::string(depth, ']') + "}";
@@ -481,6 +488,15 @@ TEST(JsonRead, BadTextsReadAsNull) {
         R"({"zz":tru})",
         R"({"zz":nul})",
         R"({"zz":undefined})",
+        // Invalid UTF-8: what is read must write back as the same text.
+        "{\"s\":\"\xf5\"}",
+        "{\"sm\":{\"\xf5\":1,\"\xd7\":2}}",  // two keys that would both write as U+FFFD
+        "{\"s\":\"\x80\"}",              // a stray continuation byte
+        "{\"s\":\"\xc0\xaf\"}",          // overlong
+        "{\"s\":\"\xe0\x80\xaf\"}",
+        "{\"s\":\"\xed\xa0\x80\"}",      // a surrogate in raw bytes
+        "{\"s\":\"\xf4\x90\x80\x80\"}",  // past U+10FFFF
+        "{\"s\":\"\xe6\x96\"}",          // cut short
     };
     for (const char* text : cases) {
         std::string error;

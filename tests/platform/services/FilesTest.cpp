@@ -2,6 +2,8 @@
 // length-based reads, folder listing and emptying.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +77,38 @@ TEST_F(FilesTest, DeleteContentsEmptiesTheFolderOnly) {
     EXPECT_TRUE(Files::List(folder).empty());
     Files::DeleteContents(Path("none"));
     EXPECT_FALSE(Files::Exists(Path("none")));
+}
+
+TEST_F(FilesTest, OnlyRegularFilesAreReadAndOpeningNeverBlocks) {
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    fs::create_directory(Path("folder"));
+    for (const char* name : {"fifo", "folder"}) {
+        std::string error;
+        Files::ReadError why = Files::ReadError::None;
+        EXPECT_FALSE(Files::ReadAll(Path(name), &error, &why)) << name;
+        EXPECT_EQ(why, Files::ReadError::NotRegular) << name;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        EXPECT_FALSE(Files::CheckReadable(Path(name))) << name;
+    }
+    Files::ReadError why = Files::ReadError::None;
+    EXPECT_FALSE(Files::ReadAll(Path("none"), nullptr, &why));
+    EXPECT_EQ(why, Files::ReadError::Missing);
+    EXPECT_TRUE(Files::CheckReadable(Path("none")));
+}
+
+TEST_F(FilesTest, SetAsideCopiesAndStaleTemporaries) {
+    std::ofstream(Path("SData.txt")) << "damaged";
+    std::string first = Files::SetAside(Path("SData.txt"));
+    std::ofstream(Path("SData.txt")) << "damaged again";
+    std::string second = Files::SetAside(Path("SData.txt"));
+    EXPECT_NE(first, second);  // the same second keeps both
+    EXPECT_EQ(Files::SetAsideCopies(Path("SData.txt")), (std::vector<std::string>{first, second}));
+    EXPECT_EQ(Files::SetAside(Path("SData.txt")), "");  // nothing left to move
+    for (const char* name : {"SData.txt.tmpA1b2C3", "prefs.json.tmpzzzzzz", "keep.tmp", "keep.tmpToolong1"})
+        std::ofstream(Path(name)) << "x";
+    EXPECT_EQ(Files::RemoveStaleTemporaries(dir), 2);
+    EXPECT_TRUE(Files::Exists(Path("keep.tmp")));
+    EXPECT_TRUE(Files::Exists(Path("keep.tmpToolong1")));
 }
 
 TEST_F(FilesTest, DeleteTellsWhetherAFileWasThere) {

@@ -64,8 +64,10 @@ TEST_F(HttpTest, FailuresCarryAnErrorText) {
     HttpAwaiter* refused = Start("http://127.0.0.1:" + std::to_string(testing_http::ClosedPort()) + "/ok");
     HttpAwaiter* silent = Start(server.Url("/hang"));
     HttpAwaiter* invalid = Start("not a url");
-    ASSERT_TRUE(TickUntil([&] { return status->done && refused->done && silent->done && invalid->done; }));
-    for (HttpAwaiter* a : {status, refused, silent, invalid}) {
+    HttpAwaiter* scheme = Start("ftp://x/file");  // the client throws on it: a failure, not an abort
+    ASSERT_TRUE(TickUntil(
+        [&] { return status->done && refused->done && silent->done && invalid->done && scheme->done; }));
+    for (HttpAwaiter* a : {status, refused, silent, invalid, scheme}) {
         EXPECT_FALSE(a->result.ok);
         EXPECT_FALSE(a->result.text.empty());
     }
@@ -73,6 +75,7 @@ TEST_F(HttpTest, FailuresCarryAnErrorText) {
     EXPECT_NE(status->result.text.find("500"), std::string::npos) << status->result.text;
     EXPECT_NE(silent->result.text.find("timed out"), std::string::npos) << silent->result.text;
     EXPECT_EQ(refused->result.status, 0);
+    EXPECT_NE(refused->result.text.find("refused"), std::string::npos) << refused->result.text;
 }
 
 TEST_F(HttpTest, DestroyedOwnerGetsNothing) {

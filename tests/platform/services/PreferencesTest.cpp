@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TestSupport.h"
@@ -57,10 +58,17 @@ TEST_F(PreferencesTest, TheSharedStoreFollowsTheDataFolder) {
     EXPECT_EQ(Preferences::Get().GetString("k"), "v1");
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileReadsEmpty) {
+TEST_F(PreferencesTest, AnUnreadableFileReadsEmptyAndIsKeptAside) {
     std::ofstream(dir + "/prefs.json") << "{ not json";
+    testing::internal::CaptureStderr();
     Preferences p(dir + "/prefs.json");
+    std::string err = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(p.HasKey("k"));
+    auto copies = platform::Files::SetAsideCopies(dir + "/prefs.json");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_NE(err.find(copies[0]), std::string::npos) << err;
+    std::ifstream kept(copies[0]);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "{ not json");
     p.SetString("k", "v");
     EXPECT_EQ(Preferences(dir + "/prefs.json").GetString("k"), "v");
 }
