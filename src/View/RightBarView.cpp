@@ -84,11 +84,15 @@ void RightBarView::Refresh() {
         auto it = m_Dic.find(id);
         platform::GameObject* b = it == m_Dic.end() ? nullptr : it->second.get();
         const int64_t a = data->t2 - now;
-        bool& seenActive = m_SeenActive[id];
         // The end asks once, whichever second after it a refresh first sees: a long frame may skip
         // the second at which a is -1, and the bonus would stay in the hero attributes.
-        if (a <= -1 && seenActive) RecalcLater();
-        seenActive = a > 0;
+        bool& running = m_Running[id];
+        if (a >= 0) {
+            running = true;
+        } else if (running) {
+            running = false;
+            RecalcLater();
+        }
         if (!b) continue;
         if (data->l == 0) {
             b->SetActive(false);
@@ -138,6 +142,7 @@ void RightBarView::OnButton(int id) {
         const int64_t start = now + Seconds(it->second.duration);
         data->t = start + it->second.base - Seconds(it->second.cooldown);
         data->t2 = start + 30;
+        m_Running[id] = true;
     } else if (id == 2020005) {
         const BuildingLevelInfo* row = g->m_BuildingLevelConfig.GetBuildingLevel(id, data->l);
         if (!row) return;
@@ -148,6 +153,7 @@ void RightBarView::OnButton(int id) {
         const int64_t d = static_cast<int64_t>(n * 0.05);
         data->t = now + d - Seconds(EffectType::EV11) + 2700;
         data->t2 = now + d;
+        m_Running[id] = true;
         // The cool-down stands even when the dungeon refuses the burst.
         if (DungeonControl::Instance) DungeonControl::Instance->AddWarrior(static_cast<int>(n));
     }

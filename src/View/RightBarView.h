@@ -28,6 +28,6 @@ public:
     void ButtonDown();
 
 private:
-    // Skills seen running at their last refresh: their end asks for one recalculation.
-    tsl::ordered_map<int, bool> m_SeenActive;
+    // Skills started or seen running and not yet seen ended: their end asks for one recalculation.
+    tsl::ordered_map<int, bool> m_Running;
 };
