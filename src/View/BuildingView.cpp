@@ -61,8 +61,8 @@ void BuildingView::Setup() {
     platform::GameObject* view = m_View.get();
     if (!view) return;
     SetText(view, "Title/Text", Def::lc->GetText(TextType::BText8));
-    ToolsListener::OnClickAddListener(TransformOf(view, "Button"), [this] { ButtonHot(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "Button"), [this] { ButtonHot(); }, AudioClipType::DefaultButton);
     m_Content = view->Find("Scroll View/Viewport/Content");
     m_Item = view->Find("Scroll View/Viewport/Content/Item");
     platform::GameObject* scroll = view->Find("Scroll View");
@@ -83,10 +83,10 @@ void BuildingView::Setup() {
             row->SetActive(false);
             m_Items[id] = row;
         }
-    ToolsListener::OnClickAddListener(TransformOf(view, "Buttons/ButtonUp"), [this] { ButtonUp(); },
-                                      AudioClipType::DefaultButton);
-    ToolsListener::OnClickAddListener(TransformOf(view, "Buttons/ButtonDown"), [this] { ButtonDown(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "Buttons/ButtonUp"), [this] { ButtonUp(); }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "Buttons/ButtonDown"), [this] { ButtonDown(); }, AudioClipType::DefaultButton);
 }
 
 void BuildingView::Show(bool active) {

@@ -51,7 +51,9 @@ platform::Transform* TransformOf(platform::GameObject* root, const char* path) {
     return o ? o->transform() : nullptr;
 }
 
-ButtonBarView* TabBar() { return BaseControl::Instance ? BaseControl::Instance->GetButtonBarView() : nullptr; }
+ButtonBarView* TabBar() {
+    return BaseControl::Instance ? BaseControl::Instance->GetButtonBarView() : nullptr;
+}
 
 TopBarView* TopBar() { return BaseControl::Instance ? BaseControl::Instance->GetTopBarView() : nullptr; }
 
@@ -99,14 +101,14 @@ void HeroView::Setup() {
     if (!view) return;
     if (platform::GameObject* t = view->Find("Title/Text"))
         if (auto* text = t->GetComponent<platform::Text>()) text->text = Def::lc->GetText(TextType::BText9);
-    ToolsListener::OnClickAddListener(TransformOf(view, "Button"), [this] { ButtonHot(); },
-                                      AudioClipType::DefaultButton);
-    ToolsListener::OnClickAddListener(TransformOf(view, "ButtonRest"), [this] { ButtonRest(); },
-                                      AudioClipType::DefaultButton);
-    ToolsListener::OnClickAddListener(TransformOf(view, "Buttons/ButtonUp"), [this] { ButtonUp(); },
-                                      AudioClipType::DefaultButton);
-    ToolsListener::OnClickAddListener(TransformOf(view, "Buttons/ButtonDown"), [this] { ButtonDown(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "Button"), [this] { ButtonHot(); }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "ButtonRest"), [this] { ButtonRest(); }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "Buttons/ButtonUp"), [this] { ButtonUp(); }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(view, "Buttons/ButtonDown"), [this] { ButtonDown(); }, AudioClipType::DefaultButton);
     m_Content = view->Find("Scroll View/Viewport/Content");
     m_Item = view->Find("Scroll View/Viewport/Content/Item");
     platform::GameObject* scroll = view->Find("Scroll View");
@@ -263,7 +265,8 @@ void HeroView::SetDatas(bool flag) {
             if (!icon) continue;
             const SkillInfo* skill = g->m_SkillConfig.GetSkillInfos(skillid);
             if (platform::GameObject* img = icon->Find("Icon"))
-                if (auto* image = img->GetComponent<platform::Image>(); image && skill) image->sprite = skill->sprite;
+                if (auto* image = img->GetComponent<platform::Image>(); image && skill)
+                    image->sprite = skill->sprite;
             if (platform::GameObject* lv = icon->Find("Lv/Text"))
                 SetText(lv->GetComponent<platform::Text>(), Def::lc->GetText(TextType::LV, level));
         }

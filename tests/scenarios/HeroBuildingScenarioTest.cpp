@@ -1,8 +1,7 @@
 // The hero and building tabs as a player meets them: tabs opened by the bottom bar, levels bought
 // with the buttons of the rows, and the figures on screen afterwards.
-#include "GameFixture.h"
-
 #include "Controls/TipsControl.h"
+#include "GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -24,7 +23,8 @@ std::vector<std::string> Alerts() {
     if (!TipsControl::Instance) return out;
     for (const auto& c : TipsControl::Instance->gameObject()->children())
         if (c->name == "Alart(Clone)" && !c->IsBeingDestroyed())
-            if (platform::GameObject* t = c->Find("Text")) out.push_back(t->GetComponent<platform::Text>()->text);
+            if (platform::GameObject* t = c->Find("Text"))
+                out.push_back(t->GetComponent<platform::Text>()->text);
     return out;
 }
 
@@ -45,11 +45,13 @@ TEST_F(HeroBuildingScenario, ABatchOfWarriorLevelsStopsAtTheNextTen) {
         d.SHHM = 10;
     });
     ASSERT_TRUE(StartGame());
-    EXPECT_EQ(Play(Line("click", kBar + "ButtonHero") + Line("expect", kHero + "Button/Text", "x10") +
-                   Line("expect", kHero + "Hero/IconLv", "Lv.13") + Line("click", kHero + "Hero/Button") +
-                   Line("expect", kHero + "Hero/IconLv", "Lv.20") + Line("expect", kHero + "Hero/Button/Text", "376") +
-                   Line("expect", kHero + "Hero/AttrsHP", "290") + Line("expect", kHero + "Hero/AttrsATK", "120")),
-              "");
+    EXPECT_EQ(
+        Play(Line("click", kBar + "ButtonHero") + Line("expect", kHero + "Button/Text", "x10") +
+             Line("expect", kHero + "Hero/IconLv", "Lv.13") + Line("click", kHero + "Hero/Button") +
+             Line("expect", kHero + "Hero/IconLv", "Lv.20") +
+             Line("expect", kHero + "Hero/Button/Text", "376") +
+             Line("expect", kHero + "Hero/AttrsHP", "290") + Line("expect", kHero + "Hero/AttrsATK", "120")),
+        "");
     EXPECT_TRUE(Alerts().empty());
 }
 
@@ -89,11 +91,13 @@ TEST_F(HeroBuildingScenario, BuildingBatchRunsOutOfCoinsAndDivineSkillsReachTheH
 
     Record().GoldenCoin = 130000;
     ScrollToRow("Canvas/BaseControl/BuildingView/View/", 4, 124);
-    EXPECT_EQ(Play("wait 1\n" + Line("click", kBuildings + "2010005/Button") + "wait 1\n" +
-                   Line("click", kBuildings + "2010006/Button") + "wait 0.5\n" + Line("click", kBar + "ButtonHero") +
-                   Line("expect", kRows + "1010001/ASPEED", "出现速度5.69s") +
-                   Line("expect", kRows + "1010001/AttrsHP", "39") + Line("expect", kRows + "1010001/AttrsATK", "25")),
-              "");
+    EXPECT_EQ(
+        Play("wait 1\n" + Line("click", kBuildings + "2010005/Button") + "wait 1\n" +
+             Line("click", kBuildings + "2010006/Button") + "wait 0.5\n" +
+             Line("click", kBar + "ButtonHero") + Line("expect", kRows + "1010001/ASPEED", "出现速度5.69s") +
+             Line("expect", kRows + "1010001/AttrsHP", "39") +
+             Line("expect", kRows + "1010001/AttrsATK", "25")),
+        "");
 }
 
 }  // namespace
