@@ -77,8 +77,7 @@ protected:
         ASSERT_TRUE(platform::Layouts::LoadFile(platform::Resources::PathOf("Scenes/Main.json"), scene));
         for (const auto& o : scene["objects"]) {
             const std::string name = o.value("name", "");
-            if (name == "Canvas" || name == "PopupCanvas" || name == "TipsCanvas")
-                platform::Layouts::Build(o, nullptr);
+            if (name == "Canvas" || name == "PopupCanvas" || name == "TipsCanvas") platform::Layouts::Build(o, nullptr);
         }
         for (const char* path : {"Canvas/BaseControl", "PopupCanvas/UIControl", "TipsCanvas/TipsControl"}) {
             platform::GameObject* o = platform::Engine::Get().Find(path);
@@ -134,10 +133,8 @@ protected:
         });
         ASSERT_TRUE(found) << path;
         GameObject* top = UiTree::HitTest(c);
-        ASSERT_TRUE(top && EventSystem::ClickTarget(top) == sel)
-            << path << " is covered by " << (top ? top->name : "nothing");
-        Input::QueueFrames(
-            {{InputEvent{InputEvent::Kind::Down, c, 0, {}}}, {InputEvent{InputEvent::Kind::Up, c, 0, {}}}});
+        ASSERT_TRUE(top && EventSystem::ClickTarget(top) == sel) << path << " is covered by " << (top ? top->name : "nothing");
+        Input::QueueFrames({{InputEvent{InputEvent::Kind::Down, c, 0, {}}}, {InputEvent{InputEvent::Kind::Up, c, 0, {}}}});
         Frames(2);
     }
 

@@ -1,7 +1,8 @@
 // The top bar on the real layout: balances, counts and labels on its first frame, the
 // timed-skill lines, and which refreshes a recalculation runs.
-#include "View/TopBarView.h"
 #include "game/View/BarsFixture.h"
+
+#include "View/TopBarView.h"
 
 namespace {
 
@@ -18,21 +19,12 @@ TEST_F(TopBarViewTest, FirstFrameShowsBalancesCountsAndLabels) {
     Data().MaxLayer = 25;
     MakeFrame();
     const std::pair<const char*, const char*> cases[] = {
-        {"GoldenCoinText", "1.23M"},
-        {"RubyText", "12"},
-        {"GoldenIngotText", "1.50K"},
-        {"MaxLayerTextNum", "25"},
-        {"SealTextNum", "5"},
-        {"CallTextNum", "0"},
-        {"WarriorTextNum", "0/5"},
-        {"SoldierTextNum", "0/10"},  // no dungeon: no units
-        {"WarriorText", "勇者人数"},
-        {"SoldierText", "士兵人数"},
-        {"CallText", "召唤人数"},
-        {"MaxLayerText", "最高层数"},
-        {"SealText", "封印层数"},
-        {"RubyAttrs", "生命值+0%\n攻击力+0%\n金币+0% "},
-        {"GoldenIngotAttrs", "生命值+0%\n攻击力+0%\n金币+0% "},
+        {"GoldenCoinText", "1.23M"}, {"RubyText", "12"},        {"GoldenIngotText", "1.50K"},
+        {"MaxLayerTextNum", "25"},   {"SealTextNum", "5"},      {"CallTextNum", "0"},
+        {"WarriorTextNum", "0/5"},   {"SoldierTextNum", "0/10"},  // no dungeon: no units
+        {"WarriorText", "勇者人数"}, {"SoldierText", "士兵人数"}, {"CallText", "召唤人数"},
+        {"MaxLayerText", "最高层数"}, {"SealText", "封印层数"},
+        {"RubyAttrs", "生命值+0%\n攻击力+0%\n金币+0% "}, {"GoldenIngotAttrs", "生命值+0%\n攻击力+0%\n金币+0% "},
     };
     for (const auto& [field, text] : cases) EXPECT_EQ(TextAt(kTop + field), text) << field;
     for (FunType t : {FunType::ButtonGoldenCoin, FunType::ButtonRuby, FunType::ButtonGoldenIngot,
@@ -74,8 +66,8 @@ TEST_F(TopBarViewTest, RunningSkillsShowTheirLineUntilLessThanASecondIsLeft) {
 }
 
 TEST_F(TopBarViewTest, PlainNumbersAreShortestDecimals) {
-    const std::pair<double, const char*> cases[] = {
-        {1.5, "1.5"}, {2, "2"}, {1.3, "1.3"}, {0.25, "0.25"}, {1e21, "1000000000000000000000"}, {100, "100"}};
+    const std::pair<double, const char*> cases[] = {{1.5, "1.5"}, {2, "2"}, {1.3, "1.3"}, {0.25, "0.25"},
+                                                    {1e21, "1000000000000000000000"}, {100, "100"}};
     for (const auto& [v, s] : cases) EXPECT_EQ(TopBarView::PlainNumber(v), s);
 }
 
@@ -96,8 +88,7 @@ TEST_F(TopBarViewTest, AMissingLineOrFieldLeavesOnlyThatEntryOut) {
     EXPECT_EQ(top->m_GridTextDic.size(), 1u);
     top->RefreshGridText();
     EXPECT_TRUE(bar->Find("GridText/2020003")->activeSelf());
-    EXPECT_EQ(bar->Find("GridText/2020003/Text")->GetComponent<platform::Text>()->text,
-              "贪婪熏肉 金币增加2倍");
+    EXPECT_EQ(bar->Find("GridText/2020003/Text")->GetComponent<platform::Text>()->text, "贪婪熏肉 金币增加2倍");
     top->RefreshWarrior();
     top->RefreshGoldenCoin();
     EXPECT_EQ(bar->Find("RubyText")->GetComponent<platform::Text>()->text, "0");
