@@ -25,7 +25,7 @@
 #include "platform/engine/Layouts.h"
 #include "platform/services/Random.h"
 #include "platform/ui/DrawList.h"
-#include "platform/ui/FrameBuilder.h"
+#include "platform/render/FrameBuilder.h"
 #include "platform/world/Physics2D.h"
 
 using Clock = std::chrono::steady_clock;

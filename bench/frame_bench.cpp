@@ -12,7 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/ui/DrawList.h"
-#include "platform/ui/FrameBuilder.h"
+#include "platform/render/FrameBuilder.h"
 
 using namespace platform;
 

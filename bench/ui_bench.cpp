@@ -13,7 +13,7 @@
 #include "platform/engine/Layouts.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawList.h"
-#include "platform/ui/FrameBuilder.h"
+#include "platform/render/FrameBuilder.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 #ifdef VG_HAVE_SDL

@@ -16,7 +16,7 @@
 #include "platform/services/Audio.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/ui/EventSystem.h"
-#include "platform/ui/FrameBuilder.h"
+#include "platform/render/FrameBuilder.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Screen.h"
 #include "platform/world/Camera.h"
@@ -56,6 +56,7 @@ bool SdlBackend::Init() {
         std::fprintf(stderr, "%s\n", kNoDisplay);
         return false;
     }
+    EventSystem::hover = true;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -147,6 +148,8 @@ bool SdlBackend::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::Get().SendApplicationFocus(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::Get().SendApplicationFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_ENTER) EventSystem::pointerInWindow = true;
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) EventSystem::pointerInWindow = false;
                 break;
             default:
                 break;

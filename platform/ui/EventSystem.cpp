@@ -22,6 +22,7 @@ struct PressState {
     bool down = false;
     bool dragging = false;
     Handle<InputField> focus;
+    Handle<Selectable> hovered;
 };
 
 PressState& P() {
@@ -99,6 +100,22 @@ void OnUp(Vector2 p) {
     if (hit && EventSystem::ClickTarget(hit) == sel) sel->OnPointerClick();
 }
 
+// The control under the pointer shows its highlighted look; a press elsewhere keeps it from others.
+void UpdateHover() {
+    PressState& s = P();
+    Selectable* now = nullptr;
+    if (EventSystem::pointerInWindow) {
+        Vector3 m = Input::mousePosition();
+        if (GameObject* hit = UiTree::HitTest({m.x, m.y})) now = EventSystem::ClickTarget(hit);
+        if (s.down && now != s.press.get()) now = nullptr;
+    }
+    Selectable* old = s.hovered.get();
+    if (old == now) return;
+    if (old) old->SetHovered(false);
+    s.hovered = now;
+    if (now) now->SetHovered(true);
+}
+
 void OnScroll(float steps) {
     GameObject* hit = UiTree::HitTest({Input::mousePosition().x, Input::mousePosition().y});
     if (ScrollRect* sr = FirstUp<ScrollRect>(hit)) sr->ScrollBy({0, -steps * sr->scrollSensitivity});
@@ -117,6 +134,11 @@ bool EventSystem::IsPointerOverGameObject() {
 }
 
 void EventSystem::Process() {
+    DispatchEvents();
+    if (hover) UpdateHover();
+}
+
+void EventSystem::DispatchEvents() {
     const auto& events = Input::FrameEvents();
     if (events.empty() && !P().down) return;
     if (!events.empty()) Canvas::ForceUpdateCanvases();

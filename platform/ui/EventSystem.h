@@ -14,6 +14,10 @@ class Selectable;
 class EventSystem {
 public:
     static inline float dragThreshold = 10;  // canvas units
+    // The window turns these on: the control under the mouse shows its highlighted look while the
+    // pointer is inside the window. Headless there is no hover.
+    static inline bool hover = false;
+    static inline bool pointerInWindow = true;
 
     // Whether the pointer is over something of the UI that takes hits.
     static bool IsPointerOverGameObject();
@@ -31,6 +35,9 @@ public:
 
     // Forgets the press, drag and focus (tests, scene changes).
     static void Reset();
+
+private:
+    static void DispatchEvents();
 };
 
 }  // namespace platform

@@ -13,7 +13,14 @@ bool Selectable::IsInteractable() const { return interactable && isActiveAndEnab
 
 SelectionState Selectable::state() const {
     if (!IsInteractable()) return SelectionState::Disabled;
-    return pressed_ ? SelectionState::Pressed : SelectionState::Normal;
+    if (pressed_) return SelectionState::Pressed;
+    return hovered_ ? SelectionState::Highlighted : SelectionState::Normal;
+}
+
+void Selectable::SetHovered(bool on) {
+    if (hovered_ == on) return;
+    hovered_ = on;
+    ApplyLook();
 }
 
 Graphic* Selectable::targetGraphic() const {
@@ -37,6 +44,7 @@ void Selectable::OnPointerUp(Vector2) {
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    hovered_ = false;
     ApplyLook();
 }
 
@@ -48,10 +56,12 @@ void Selectable::ApplyLook() {
     if (img) img->overrideSprite = nullptr;
     g->tint = Color::white();
     if (transition == Transition::ColorTint) {
-        g->tint = s == SelectionState::Pressed    ? pressedColor
-                  : s == SelectionState::Disabled ? disabledColor
-                                                  : normalColor;
+        g->tint = s == SelectionState::Pressed       ? pressedColor
+                  : s == SelectionState::Disabled    ? disabledColor
+                  : s == SelectionState::Highlighted ? highlightedColor
+                                                     : normalColor;
     } else if (transition == Transition::SpriteSwap && img) {
+        if (s == SelectionState::Highlighted) img->overrideSprite = highlightedSprite;
         if (s == SelectionState::Pressed) img->overrideSprite = pressedSprite;
         if (s == SelectionState::Disabled) img->overrideSprite = disabledSprite;
     }
@@ -64,8 +74,11 @@ void Selectable::ReadSelectable(const nlohmann::json& p) {
     if (t == "ColorTint") transition = Transition::ColorTint;
     if (t == "SpriteSwap") transition = Transition::SpriteSwap;
     if (auto it = p.find("normalColor"); it != p.end()) normalColor = Color::FromJson(*it, normalColor);
+    if (auto it = p.find("highlightedColor"); it != p.end()) highlightedColor = Color::FromJson(*it, highlightedColor);
     if (auto it = p.find("pressedColor"); it != p.end()) pressedColor = Color::FromJson(*it, pressedColor);
     if (auto it = p.find("disabledColor"); it != p.end()) disabledColor = Color::FromJson(*it, disabledColor);
+    if (auto it = p.find("highlightedSprite"); it != p.end() && it->is_string())
+        highlightedSprite = SpriteCache::Load(*it);
     if (auto it = p.find("pressedSprite"); it != p.end() && it->is_string())
         pressedSprite = SpriteCache::Load(*it);
     if (auto it = p.find("disabledSprite"); it != p.end() && it->is_string())
@@ -79,15 +92,18 @@ void Selectable::WriteSelectable(nlohmann::json& j) const {
                       : transition == Transition::ColorTint ? "ColorTint"
                                                             : "SpriteSwap";
     j["normalColor"] = normalColor.ToJson();
+    j["highlightedColor"] = highlightedColor.ToJson();
     j["pressedColor"] = pressedColor.ToJson();
     j["disabledColor"] = disabledColor.ToJson();
+    if (highlightedSprite) j["highlightedSprite"] = SpriteCache::Remember(highlightedSprite);
     if (pressedSprite) j["pressedSprite"] = SpriteCache::Remember(pressedSprite);
     if (disabledSprite) j["disabledSprite"] = SpriteCache::Remember(disabledSprite);
 }
 
 void Selectable::DescribeSelectable(LayoutSchema& s) {
-    s.Bool("interactable").Enum("transition", {"None", "ColorTint", "SpriteSwap"}).Color("normalColor").Color("pressedColor")
-        .Color("disabledColor").String("pressedSprite").String("disabledSprite").Ref<Graphic>("targetGraphic");
+    s.Bool("interactable").Enum("transition", {"None", "ColorTint", "SpriteSwap"}).Color("normalColor").Color("highlightedColor")
+        .Color("pressedColor")
+        .Color("disabledColor").String("highlightedSprite").String("pressedSprite").String("disabledSprite").Ref<Graphic>("targetGraphic");
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
-// Line breaking of labels, apart from any font: at "\n" and, when wrapping, after the line's last
-// space or CJK character that fits (inside a word that has none); a space at a break is dropped,
-// zero-width marks (U+200B..U+200F, U+2060, U+FEFF) take no room.
+// Line breaking of labels, apart from any font: at "\n" and, when wrapping, at the line's last
+// break that fits: after a space, or next to a CJK character, but never inside a 《…》 title, before
+// a closing mark (，。》…) or after an opening one (《「); inside a word that has none, where the
+// line is full. A space at a break is dropped, zero-width marks (U+200B..U+200F, U+2060, U+FEFF)
+// take no room.
 #pragma once
 
 #include <cstdint>

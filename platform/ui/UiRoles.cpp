@@ -11,7 +11,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
-#include "platform/world/WorldDrawable.h"
 
 namespace platform {
 
@@ -30,7 +29,6 @@ uint32_t RolesOf(const Component* c) {
     if (dynamic_cast<const Selectable*>(c)) r |= kRoleSelectable;
     if (dynamic_cast<const ScrollRect*>(c)) r |= kRoleScroll;
     if (dynamic_cast<const Canvas*>(c)) r |= kRoleCanvas;
-    if (dynamic_cast<const WorldDrawable*>(c)) r |= kRoleWorld;
     memo.emplace_back(key, r);
     return r;
 }

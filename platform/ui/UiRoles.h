@@ -1,5 +1,5 @@
-// What a component is to the UI and world walks (a rect, a graphic, a control, ...), found once per
-// component class and remembered, so the walks over every object of a frame need no dynamic_cast.
+// What a component is to the UI walks (a rect, a graphic, a control, ...), found once per component
+// class and remembered, so the walks over every object of a frame need no dynamic_cast.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,6 @@ enum UiRole : uint32_t {
     kRoleSelectable = 1u << 5,  // a Selectable (Button, Toggle, Slider, InputField)
     kRoleScroll = 1u << 6,      // ScrollRect
     kRoleCanvas = 1u << 7,      // Canvas
-    kRoleWorld = 1u << 8,       // a WorldDrawable
 };
 
 uint32_t RolesOf(const Component* c);

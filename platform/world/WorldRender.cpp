@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -10,6 +11,17 @@
 #include "platform/world/WorldDrawable.h"
 
 namespace platform {
+
+// Whether a component class draws in the world, found once per class (see UiRoles).
+static bool DrawsInWorld(const Component* c) {
+    static std::vector<std::pair<const char*, bool>> memo;
+    const char* key = c->TypeName();
+    for (const auto& [k, yes] : memo)
+        if (k == key) return yes;
+    bool yes = dynamic_cast<const WorldDrawable*>(c) != nullptr;
+    memo.emplace_back(key, yes);
+    return yes;
+}
 
 void WorldRender::Collect(DrawList& out) {
     Camera* cam = Camera::main();
@@ -22,11 +34,16 @@ void WorldRender::Collect(DrawList& out) {
     std::function<void(GameObject*)> walk = [&](GameObject* o) {
         if (!o->isSceneRoot_ && (!o->activeSelf() || o->IsBeingDestroyed())) return;
         uint32_t roles = 0;
-        for (auto& c : o->components()) roles |= c->destroyed_ ? 0 : RolesOf(c.get());
+        bool drawn = false;
+        for (auto& c : o->components()) {
+            if (c->destroyed_) continue;
+            roles |= RolesOf(c.get());
+            drawn = drawn || DrawsInWorld(c.get());
+        }
         if (roles & kRoleCanvas) return;  // UI is drawn by the canvases
-        if (roles & kRoleWorld)
+        if (drawn)
             for (auto& c : o->components())
-                if (c->enabled() && !c->destroyed_ && (RolesOf(c.get()) & kRoleWorld))
+                if (c->enabled() && !c->destroyed_ && DrawsInWorld(c.get()))
                     items.push_back(
                         {o->transform()->position().z, dynamic_cast<const WorldDrawable*>(c.get())});
         for (size_t i = 0; i < o->children().size(); ++i) walk(o->children()[i].get());

@@ -37,6 +37,7 @@ void PrivacyControl::Awake() {
     m_UserAgreement = RefObject("m_UserAgreement");
     m_PrivacyPolicy = RefObject("m_PrivacyPolicy");
     m_ButtonOK = RefObject("m_ButtonOK");
+    m_Loading = RefObject("m_Loading");
     SetActive(m_View, false);
 }
 
@@ -51,6 +52,7 @@ void PrivacyControl::Show() {
     }
     m_Shown = true;
     SetActive(m_View, true);
+    SetActive(m_Loading, false);
     ToolsListener::OnClickAddListener(
         TransformOf(m_Button1),
         [this] {
@@ -88,6 +90,6 @@ void PrivacyControl::Show() {
 
 void PrivacyControl::DescribeLayout(platform::LayoutSchema& s) const {
     for (const char* r : {"m_View", "m_Button1", "m_Button2", "m_ButtonPlay1", "m_ButtonPlay2", "m_Desc",
-                          "m_UserAgreement", "m_PrivacyPolicy", "m_ButtonOK"})
+                          "m_UserAgreement", "m_PrivacyPolicy", "m_ButtonOK", "m_Loading"})
         s.Ref(r);
 }

@@ -20,6 +20,8 @@ public:
     platform::Handle<platform::GameObject> m_UserAgreement;
     platform::Handle<platform::GameObject> m_PrivacyPolicy;
     platform::Handle<platform::GameObject> m_ButtonOK;
+    // The scene's loading label, hidden while the window asks (it would show through).
+    platform::Handle<platform::GameObject> m_Loading;
 
     void Awake() override;
     void DescribeLayout(platform::LayoutSchema& s) const override;

@@ -90,6 +90,8 @@ TEST_F(StartupFlow, ConsentLoginComplianceIntoMainAndASecondRunSkipsConsent) {
     CommandResult first = Game(
         "wait 1.5\n"
         "scene Init\n"
+        "expect-active Canvas/PrivacyView true\n"
+        "expect-active Canvas/Loading false\n"
         "click Canvas/PrivacyView/Window/ButtonPlay2\n"
         "wait 3\n"
         "scene Main\n"

@@ -113,3 +113,38 @@ TEST_F(EventSystemTest, LayoutCallsRunOnClickAndSurviveRemoveAllListeners) {
     EXPECT_EQ(Find("Canvas/Status")->GetComponent<Text>()->text, "已点击");
     EXPECT_TRUE(Find("Canvas/Panel")->activeSelf());
 }
+
+TEST_F(EventSystemTest, TheWindowHighlightsTheControlUnderTheMouse) {
+    Build(kTwoButtons);
+    auto* top = Find("Canvas/Top")->GetComponent<Button>();
+    auto* below = Find("Canvas/Below")->GetComponent<Button>();
+    top->highlightedColor = Color(0.5f, 0.5f, 0.5f, 1);
+    Tick();
+    // Headless: the pointer's position changes no look.
+    Input::PointerMove({400, 640});
+    Tick();
+    EXPECT_EQ(top->state(), SelectionState::Normal);
+
+    EventSystem::hover = true;
+    Input::PointerMove({401, 640});
+    Tick();
+    EXPECT_EQ(top->state(), SelectionState::Highlighted);
+    EXPECT_EQ(below->state(), SelectionState::Normal);
+    EXPECT_FLOAT_EQ(Find("Canvas/Top")->GetComponent<Image>()->tint.r, 0.5f);
+    Input::PointerDown({401, 640});
+    Tick();
+    EXPECT_EQ(top->state(), SelectionState::Pressed);
+    Input::PointerUp({401, 640});
+    Input::PointerMove({280, 640});  // over "Below" only
+    Tick();
+    EXPECT_EQ(top->state(), SelectionState::Normal);
+    EXPECT_EQ(below->state(), SelectionState::Highlighted);
+    EventSystem::pointerInWindow = false;  // the mouse left the window
+    Tick();
+    EXPECT_EQ(below->state(), SelectionState::Normal);
+    EventSystem::pointerInWindow = true;
+    below->interactable = false;
+    Tick();
+    EXPECT_EQ(below->state(), SelectionState::Disabled);
+    EventSystem::hover = false;
+}

@@ -1,7 +1,7 @@
 // Scroll views: the viewport clips drawing and hits, drags move the content within its bounds.
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FrameBuilder.h"
+#include "platform/render/FrameBuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"

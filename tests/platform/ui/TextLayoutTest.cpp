@@ -1,5 +1,5 @@
-// Line breaking: newlines, wrapping after spaces and between CJK characters, long words, styles
-// kept across breaks, and zero-width marks.
+// Line breaking: newlines, wrapping after spaces and between CJK characters, titles and
+// punctuation kept whole, long words, styles kept across breaks, and zero-width marks.
 #include <gtest/gtest.h>
 
 #include "platform/ui/TextLayout.h"
@@ -41,6 +41,12 @@ TEST(TextLayout, BreaksLines) {
         {"<b>ab</b>cd", 34, {"abc|34", "d|10"}},
         {"<b>ab</b>cd", 33, {"ab|24", "cd|20"}},
         {"", 10, {"|0"}},
+        // A 《…》 title moves to the next line whole rather than break inside.
+        {"请您阅读并同意《用户协议》与《隐私政策》后开始游戏。", 170,
+         {"请您阅读并同意《用户协议》与|140", "《隐私政策》后开始游戏。|120"}},
+        {"你好。世界", 20, {"你|10", "好。|20", "世界|20"}},  // no line starts with 。
+        {"看《书", 20, {"看|10", "《书|20"}},                // none ends with 《
+        {"abc《一二》", 60, {"abc|30", "《一二》|40"}},
     };
     for (const Case& c : cases) EXPECT_EQ(Lines(c.text, c.width), c.lines) << c.text << " / " << c.width;
 }

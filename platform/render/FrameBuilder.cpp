@@ -1,4 +1,4 @@
-#include "platform/ui/FrameBuilder.h"
+#include "platform/render/FrameBuilder.h"
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
