@@ -57,8 +57,11 @@ TEST_F(TipsDialogsTest, OfflineRewardPaysThirtyPercentOfAKillAMinuteForAtMostTen
         Data().LastSavedTimer = c.last;
         const double coins = Data().GoldenCoin;
         const double kills = Data().HkillNum;
-        if (c.last != kMax) EXPECT_EQ(Tips().GetGoldenCoin(c.last, kT), c.coins);
-        else EXPECT_LT(Tips().GetGoldenCoin(c.last, kT), 0);
+        if (c.last != kMax) {
+            EXPECT_EQ(Tips().GetGoldenCoin(c.last, kT), c.coins);
+        } else {
+            EXPECT_LT(Tips().GetGoldenCoin(c.last, kT), 0);
+        }
         // Each estimate pays and counts its one kill.
         EXPECT_EQ(Data().GoldenCoin, coins + 317);
         EXPECT_EQ(Data().HkillNum, kills + 1);
@@ -66,7 +69,9 @@ TEST_F(TipsDialogsTest, OfflineRewardPaysThirtyPercentOfAKillAMinuteForAtMostTen
         EXPECT_EQ(Shown(kOffline), c.shown != nullptr);
         if (!c.shown) continue;
         EXPECT_EQ(TextAt(kOffline + "View/Grid/Coin/Text"), c.shown);
-        if (c.away) EXPECT_EQ(TextAt(kOffline + "View/Text"), c.away);
+        if (c.away) {
+            EXPECT_EQ(TextAt(kOffline + "View/Text"), c.away);
+        }
         EXPECT_FALSE(Shown(kTips + "ButtonBG"));  // this window has no backdrop of its own
     }
 }
