@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "Common/ToolsListener.h"
 #include "Common/ToolsManager.h"
@@ -136,7 +138,10 @@ void TopBarView::RefreshSeal() {
 
 std::string TopBarView::PlainNumber(double v) {
     if (!std::isfinite(v)) return ToolsManager::DoubleToString(v);
+    // Fifteen significant digits, so that 1 + 0.12 x 3 reads 1.36, never in exponent form.
     char buf[400];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    if (!std::strchr(buf, 'e')) return buf;
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
     return res.ec == std::errc() ? std::string(buf, res.ptr) : ToolsManager::DoubleToString(v);
 }

@@ -56,6 +56,6 @@ public:
     void ShowNoviceText(TaskType taskType, bool flag);
     void CloseNoviceText();
 
-    // The shortest plain decimal form of a value: 1.5, 2, 0.25.
+    // The shortest plain decimal form of a value to 15 digits: 1.5, 2, 1.36.
     static std::string PlainNumber(double v);
 };

@@ -67,7 +67,8 @@ TEST_F(TopBarViewTest, RunningSkillsShowTheirLineUntilLessThanASecondIsLeft) {
 
 TEST_F(TopBarViewTest, PlainNumbersAreShortestDecimals) {
     const std::pair<double, const char*> cases[] = {{1.5, "1.5"}, {2, "2"}, {1.3, "1.3"}, {0.25, "0.25"},
-                                                    {1e21, "1000000000000000000000"}, {100, "100"}};
+                                                    {1e21, "1000000000000000000000"}, {100, "100"},
+                                                    {1 + 0.12 * 3, "1.36"}};
     for (const auto& [v, s] : cases) EXPECT_EQ(TopBarView::PlainNumber(v), s);
 }
 
