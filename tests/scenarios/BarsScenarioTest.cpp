@@ -81,9 +81,11 @@ TEST_F(BarsScenario, ASkillRunningAtQuitShowsOnlyItsCoolDownAfterARestart) {
 }
 
 TEST_F(BarsScenario, TheTrialButtonBeforeLayer150Alerts) {
-    PrepareSave([](SavedData& d) {
+    const int64_t now = ServerNow();
+    PrepareSave([now](SavedData& d) {
         d.HMaxLayer = 149;
         d.MaxLayer = 149;
+        d.LastSavedTimer = now + 60;  // no offline window over the bar
     });
     ASSERT_TRUE(StartGame());
     EXPECT_EQ(Play("click Canvas/BaseControl/LiftBarView/ButtonNewTask\n"
