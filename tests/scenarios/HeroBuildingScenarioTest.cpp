@@ -76,6 +76,14 @@ TEST_F(HeroBuildingScenario, BuyingTheFirstSoldierSwitchesItOnAndListsTheNext) {
     EXPECT_EQ(Record().HeroDatas[1010001].a, 1);
 }
 
+TEST_F(HeroBuildingScenario, ASkillIconOpensItsLevelUpDialog) {
+    PrepareSave([](SavedData& d) { d.HeroDatas[1010001].l = 1; });
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(Play(Line("click", kBar + "ButtonHero") + Line("click", kRows + "1010001/SkillGrid/4010033") +
+                   "expect-active TipsCanvas/TipsControl/SkillLvUp true\n"),
+              "");
+}
+
 TEST_F(HeroBuildingScenario, BuildingBatchRunsOutOfCoinsAndDivineSkillsReachTheHeroTab) {
     PrepareSave([](SavedData& d) {
         d.GoldenCoin = 30210;
