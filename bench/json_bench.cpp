@@ -1,9 +1,17 @@
 // The save file's JSON text form: writing and reading a large save-like record, next to
-// nlohmann-json dumping and parsing the same document.
+// nlohmann-json (and RapidJSON, when installed) dumping and parsing the same document.
+// Goal: our writer at least as fast as nlohmann's dump at every size (counter x_nlohmann >= 1).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 #include <string>
+#if __has_include(<rapidjson/document.h>)
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+#define VG_HAVE_RAPIDJSON 1
+#endif
 
 #include "Datas/SavedData.h"
 #include "platform/json/Json.h"
@@ -37,6 +45,22 @@ SavedData LargeSave(int n) {
     return s;
 }
 
+// Seconds a call of f takes, from as many calls as fit in about 0.2 s.
+template <class F>
+double SecondsPerCall(F&& f) {
+    using Clock = std::chrono::steady_clock;
+    f();
+    int calls = 0;
+    auto start = Clock::now();
+    double spent = 0;
+    do {
+        f();
+        ++calls;
+        spent = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (spent < 0.2);
+    return spent / calls;
+}
+
 void BM_VgWrite(benchmark::State& state) {
     SavedData s = LargeSave(static_cast<int>(state.range(0)));
     size_t bytes = 0;
@@ -46,6 +70,21 @@ void BM_VgWrite(benchmark::State& state) {
         benchmark::DoNotOptimize(text);
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    // Speed beside the libraries writing the same document (above 1: ours is faster).
+    std::string text = *platform::json::ToJson(s);
+    double ours = SecondsPerCall([&] { benchmark::DoNotOptimize(platform::json::ToJson(s)); });
+    nlohmann::json doc = nlohmann::json::parse(text);
+    state.counters["x_nlohmann"] = SecondsPerCall([&] { benchmark::DoNotOptimize(doc.dump()); }) / ours;
+#ifdef VG_HAVE_RAPIDJSON
+    rapidjson::Document rdoc;
+    rdoc.Parse(text.c_str());
+    state.counters["x_rapidjson"] = SecondsPerCall([&] {
+        rapidjson::StringBuffer buf;
+        rapidjson::Writer<rapidjson::StringBuffer> w(buf);
+        rdoc.Accept(w);
+        benchmark::DoNotOptimize(buf.GetString());
+    }) / ours;
+#endif
 }
 
 void BM_VgRead(benchmark::State& state) {
@@ -79,7 +118,7 @@ void BM_NlohmannParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-BENCHMARK(BM_VgWrite)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VgWrite)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VgRead)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannDump)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NlohmannParse)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,15 @@
 // Save and load of a late-game record: every hero, item, building, bond and achievement at
 // high levels, a long chest queue and a deep layer-chest map. Reports the file size too.
+// Goal: the autosave's share of the main loop at most 0.2 ms whatever the disk does (the write
+// itself runs on the background writer).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "Controls/UserControl.h"
+#include "platform/services/SaveWriter.h"
 
 #include "Common/ToolsJson.h"
 #include "Configs/GameConfig.h"
@@ -74,7 +81,37 @@ BENCHMARK(BM_LoadLateGame)->Unit(benchmark::kMillisecond);
 void BM_ConvertLateGame(benchmark::State& state) {
     LateGame& g = Fixture();
     for (auto _ : state) benchmark::DoNotOptimize(platform::json::ToJson(g.data));
+    // nlohmann's dump of the same document, for the speed ratio (above 1: ours is faster).
+    nlohmann::json doc = nlohmann::json::parse(*platform::json::ToJson(g.data));
+    using Clock = std::chrono::steady_clock;
+    auto time = [](auto&& f) {
+        int n = 0;
+        auto start = Clock::now();
+        double spent = 0;
+        for (; spent < 0.2; ++n) {
+            f();
+            spent = std::chrono::duration<double>(Clock::now() - start).count();
+        }
+        return spent / n;
+    };
+    double ours = time([&] { benchmark::DoNotOptimize(platform::json::ToJson(g.data)); });
+    state.counters["x_nlohmann"] = time([&] { benchmark::DoNotOptimize(doc.dump()); }) / ours;
 }
 BENCHMARK(BM_ConvertLateGame)->Unit(benchmark::kMillisecond);
+
+// What an autosave costs the frame loop: convert, compare with the last text, hand over.
+void BM_AutosaveMainLoop(benchmark::State& state) {
+    LateGame& g = Fixture();
+    UserControl user;
+    user.m_SData = std::make_unique<SavedData>(g.data);
+    double coins = 1;
+    for (auto _ : state) {
+        user.m_SData->GoldenCoin = coins++;  // a changed record, so every call hands over
+        user.SavePlyaerData("自动保存");
+    }
+    platform::SaveWriter::Flush();
+    state.counters["goal_ms"] = 0.2;
+}
+BENCHMARK(BM_AutosaveMainLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace

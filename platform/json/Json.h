@@ -113,7 +113,7 @@ struct MemberWriter {
     const T& obj;
     template <class M, class C>
     void operator()(const char* name, M C::*p) {
-        w.Key(name);
+        w.RawKey(name);  // declared names are plain identifiers
         WriteValue(w, obj.*p);
     }
 };
@@ -125,7 +125,7 @@ void WriteValue(JsonWriter& w, const T& v) {
     } else if constexpr (NamedEnum<T>) {
         // A value without a member name is written as its number.
         if (const std::string* name = EnumName(v))
-            w.String(*name);
+            w.RawString(*name);
         else
             w.Int(static_cast<int64_t>(v));
     } else if constexpr (std::is_integral_v<T>) {
@@ -159,9 +159,9 @@ void WriteValue(JsonWriter& w, const T& v) {
             w.BeginArray();
             for (auto it = v.begin(); it != v.end(); ++it) {
                 w.BeginObject();
-                w.Key("Key");
+                w.RawKey("Key");
                 WriteValue(w, it->first);
-                w.Key("Value");
+                w.RawKey("Value");
                 WriteValue(w, it->second);
                 w.EndObject();
             }
@@ -171,8 +171,10 @@ void WriteValue(JsonWriter& w, const T& v) {
             w.BeginObject();
             for (auto it = v.begin(); it != v.end(); ++it) {
                 if constexpr (NamedEnum<K>) {
-                    const std::string* name = EnumName(it->first);
-                    w.Key(name ? *name : std::to_string(static_cast<int64_t>(it->first)));
+                    if (const std::string* name = EnumName(it->first))
+                        w.RawKey(*name);
+                    else
+                        w.Key(std::to_string(static_cast<int64_t>(it->first)));
                 } else {
                     w.Key(it->first);
                 }
@@ -469,8 +471,12 @@ bool ReadValue(JsonReader& r, T& out) {
 
 template <class T>
 std::optional<std::string> ToJson(const T& record, std::string*) {
+    // Room for what the last text of this type took, so the save grows its buffer once.
+    static thread_local size_t lastSize = 256;
     JsonWriter w(false);
+    w.Reserve(lastSize + lastSize / 8);
     detail::WriteValue(w, record);
+    lastSize = w.text().size();
     return std::move(w.text());
 }
 

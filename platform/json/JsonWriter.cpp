@@ -1,7 +1,9 @@
 // The writer of the save file's JSON text form: layout, number forms and string escapes.
 #include "platform/json/JsonWriter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <limits>
 
@@ -9,10 +11,32 @@
 
 namespace platform::json {
 
+void JsonWriter::Grow(size_t n) {
+    size_t used = p_ ? static_cast<size_t>(p_ - out_.data()) : out_.size();
+    size_t want = std::max(used + n, out_.size() * 2);
+    out_.resize(std::max<size_t>(want, 256));
+    p_ = out_.data() + used;
+    end_ = out_.data() + out_.size();
+}
+
+void JsonWriter::Reserve(size_t bytes) {
+    if (static_cast<size_t>(end_ - p_) < bytes) Grow(bytes);
+}
+
+std::string& JsonWriter::text() {
+    if (p_) {
+        out_.resize(static_cast<size_t>(p_ - out_.data()));
+        p_ = end_ = nullptr;  // the next write sizes the buffer again
+    }
+    return out_;
+}
+
 void JsonWriter::NewLine(size_t depth) {
     if (!indented_) return;
-    out_ += '\n';
-    out_.append(depth * 2, ' ');
+    Ensure(depth * 2 + 1);
+    *p_++ = '\n';
+    std::memset(p_, ' ', depth * 2);
+    p_ += depth * 2;
 }
 
 void JsonWriter::BeforeValue() {
@@ -20,132 +44,163 @@ void JsonWriter::BeforeValue() {
         afterKey_ = false;
         return;
     }
-    if (stack_.empty()) return;
-    if (!stack_.back().empty) out_ += ',';
-    stack_.back().empty = false;
-    NewLine(stack_.size());
+    if (empty_.empty()) return;
+    if (!empty_.back()) Put(',');
+    empty_.back() = false;
+    NewLine(empty_.size());
 }
 
 void JsonWriter::BeginObject() {
     BeforeValue();
-    out_ += '{';
-    stack_.push_back({});
+    Put('{');
+    empty_.push_back(true);
 }
 
 void JsonWriter::Close(char c) {
-    bool empty = stack_.back().empty;
-    stack_.pop_back();
-    if (!empty) NewLine(stack_.size());
-    out_ += c;
+    bool empty = empty_.back();
+    empty_.pop_back();
+    if (!empty) NewLine(empty_.size());
+    Put(c);
 }
 
 void JsonWriter::EndObject() { Close('}'); }
 
 void JsonWriter::BeginArray() {
     BeforeValue();
-    out_ += '[';
-    stack_.push_back({});
+    Put('[');
+    empty_.push_back(true);
 }
 
 void JsonWriter::EndArray() { Close(']'); }
 
 void JsonWriter::Key(std::string_view name) {
     BeforeValue();
-    AppendString(out_, name, !indented_);
-    out_ += indented_ ? ": " : ":";
+    Ensure(name.size() * 6 + 4);
+    p_ = WriteString(p_, name, !indented_);
+    Put(indented_ ? std::string_view(": ") : std::string_view(":"));
+    afterKey_ = true;
+}
+
+void JsonWriter::RawKey(std::string_view name) {
+    BeforeValue();
+    Ensure(name.size() + 4);
+    *p_++ = '"';
+    std::memcpy(p_, name.data(), name.size());
+    p_ += name.size();
+    *p_++ = '"';
+    *p_++ = ':';
+    if (indented_) *p_++ = ' ';
     afterKey_ = true;
 }
 
 void JsonWriter::Null() {
     BeforeValue();
-    out_ += "null";
+    Put("null");
 }
 
 void JsonWriter::Bool(bool v) {
     BeforeValue();
-    out_ += v ? "true" : "false";
+    Put(v ? std::string_view("true") : std::string_view("false"));
 }
 
 void JsonWriter::Int(int64_t v) {
     BeforeValue();
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    Ensure(24);
+    p_ = std::to_chars(p_, end_, v).ptr;
 }
 
 void JsonWriter::UInt(uint64_t v) {
     BeforeValue();
-    char buf[24];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
-    out_.append(buf, r.ptr);
+    Ensure(24);
+    p_ = std::to_chars(p_, end_, v).ptr;
 }
 
 void JsonWriter::Double(double v) {
     BeforeValue();
-    AppendDouble(out_, v);
+    Ensure(kMaxDouble);
+    p_ = WriteDouble(p_, v);
 }
 
 void JsonWriter::Float(float v) {
     BeforeValue();
-    AppendDouble(out_, FloatToDecimalDouble(v));
+    Ensure(kMaxDouble);
+    p_ = WriteDouble(p_, FloatToDecimalDouble(v));
 }
 
 void JsonWriter::String(std::string_view utf8) {
     BeforeValue();
-    AppendString(out_, utf8, !indented_);
+    Ensure(utf8.size() * 6 + 2);
+    p_ = WriteString(p_, utf8, !indented_);
 }
 
-void JsonWriter::AppendDouble(std::string& out, double v) {
-    if (std::isnan(v)) {
-        out += "NaN";
-        return;
-    }
-    if (std::isinf(v)) {
-        out += v > 0 ? "Infinity" : "-Infinity";
-        return;
-    }
+void JsonWriter::RawString(std::string_view text) {
+    BeforeValue();
+    Ensure(text.size() + 2);
+    *p_++ = '"';
+    std::memcpy(p_, text.data(), text.size());
+    p_ += text.size();
+    *p_++ = '"';
+}
+
+char* JsonWriter::WriteDouble(char* p, double v) {
+    auto put = [&](std::string_view t) {
+        std::memcpy(p, t.data(), t.size());
+        return p + t.size();
+    };
+    if (std::isnan(v)) return put("NaN");
+    if (std::isinf(v)) return put(v > 0 ? "Infinity" : "-Infinity");
     // Correctly rounded to 15 significant digits: "d.dddddddddddddde[+-]XX".
     char sci[40];
     auto r = std::to_chars(sci, sci + sizeof sci, v, std::chars_format::scientific, 14);
-    const char* p = sci;
-    bool neg = *p == '-';
-    if (neg) ++p;
+    const char* q = sci;
+    bool neg = *q == '-';
+    if (neg) ++q;
     char digits[16];
     int n = 0;
-    for (; p < r.ptr && *p != 'e'; ++p)
-        if (*p != '.') digits[n++] = *p;
+    for (; q < r.ptr && *q != 'e'; ++q)
+        if (*q != '.') digits[n++] = *q;
     // The exponent: 'e', a sign, two or three digits.
     int exp = 0;
-    for (const char* q = p + 2; q < r.ptr; ++q) exp = exp * 10 + (*q - '0');
-    if (p[1] == '-') exp = -exp;
+    for (const char* e = q + 2; e < r.ptr; ++e) exp = exp * 10 + (*e - '0');
+    if (q[1] == '-') exp = -exp;
     while (n > 1 && digits[n - 1] == '0') --n;
-    if (neg) out += '-';
-    size_t start = out.size();
+    if (neg) *p++ = '-';
+    bool point = false;
     if (exp >= -4 && exp <= 14) {
         if (exp >= 0) {
-            for (int i = 0; i <= exp; ++i) out += i < n ? digits[i] : '0';
+            for (int i = 0; i <= exp; ++i) *p++ = i < n ? digits[i] : '0';
             if (n > exp + 1) {
-                out += '.';
-                out.append(digits + exp + 1, n - exp - 1);
+                *p++ = '.';
+                point = true;
+                for (int i = exp + 1; i < n; ++i) *p++ = digits[i];
             }
         } else {
-            out += "0.";
-            out.append(-exp - 1, '0');
-            out.append(digits, n);
+            *p++ = '0';
+            *p++ = '.';
+            point = true;
+            for (int i = 0; i < -exp - 1; ++i) *p++ = '0';
+            for (int i = 0; i < n; ++i) *p++ = digits[i];
         }
     } else {
-        out += digits[0];
+        point = true;  // the exponent's 'E'
+        *p++ = digits[0];
         if (n > 1) {
-            out += '.';
-            out.append(digits + 1, n - 1);
+            *p++ = '.';
+            for (int i = 1; i < n; ++i) *p++ = digits[i];
         }
-        out += 'E';
-        out += exp < 0 ? '-' : '+';
+        *p++ = 'E';
+        *p++ = exp < 0 ? '-' : '+';
         int a = exp < 0 ? -exp : exp;
-        if (a < 10) out += '0';
-        out += std::to_string(a);
+        if (a < 10) *p++ = '0';
+        p = std::to_chars(p, p + 4, a).ptr;
     }
-    if (out.find_first_of(".eE", start) == std::string::npos) out += ".0";
+    if (!point) p = put(".0");
+    return p;
+}
+
+void JsonWriter::AppendDouble(std::string& out, double v) {
+    char buf[kMaxDouble];
+    out.append(buf, WriteDouble(buf, v));
 }
 
 std::string JsonWriter::FormatDouble(double v) {
@@ -208,68 +263,100 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
     return 0xFFFD;
 }
 
-void AppendUnit(std::string& out, unsigned unit) {
+char* AppendUnit(char* p, unsigned unit) {
     static const char hex[] = "0123456789abcdef";
-    char buf[6] = {'\\',          'u', hex[(unit >> 12) & 15], hex[(unit >> 8) & 15], hex[(unit >> 4) & 15],
-                   hex[unit & 15]};
-    out.append(buf, 6);
+    *p++ = '\\';
+    *p++ = 'u';
+    *p++ = hex[(unit >> 12) & 15];
+    *p++ = hex[(unit >> 8) & 15];
+    *p++ = hex[(unit >> 4) & 15];
+    *p++ = hex[unit & 15];
+    return p;
 }
 
 }  // namespace
 
-void JsonWriter::AppendString(std::string& out, std::string_view s, bool dropSpaces) {
-    out += '"';
+namespace {
+
+// Characters written as they are: printable ASCII but for the quote, the backslash and the space.
+constexpr bool Plain(unsigned char c) { return c > 0x20 && c < 0x7F && c != '"' && c != '\\'; }
+
+}  // namespace
+
+char* JsonWriter::WriteString(char* p, std::string_view s, bool dropSpaces) {
+    auto put = [&](const char* t, size_t len) {
+        std::memcpy(p, t, len);
+        p += len;
+    };
+    *p++ = '"';
     size_t i = 0;
     while (i < s.size()) {
+        // Runs of plain characters go in one copy.
+        size_t run = i;
+        while (run < s.size() && Plain(static_cast<unsigned char>(s[run]))) ++run;
+        if (run > i) {
+            put(s.data() + i, run - i);
+            i = run;
+            if (i == s.size()) break;
+        }
         auto c = static_cast<unsigned char>(s[i]);
         if (c < 0x80) {
             ++i;
             switch (c) {
                 case '"':
-                    out += "\\\"";
+                    put("\\\"", 2);
                     break;
                 case '\\':
-                    out += "\\\\";
+                    put("\\\\", 2);
                     break;
                 case 0x07:
-                    out += "\\a";
+                    put("\\a", 2);
                     break;
                 case 0x08:
-                    out += "\\b";
+                    put("\\b", 2);
                     break;
                 case 0x0C:
-                    out += "\\f";
+                    put("\\f", 2);
                     break;
                 case 0x0A:
-                    out += "\\n";
+                    put("\\n", 2);
                     break;
                 case 0x0D:
-                    out += "\\r";
+                    put("\\r", 2);
                     break;
                 case 0x09:
-                    out += "\\t";
+                    put("\\t", 2);
                     break;
                 case 0x00:
-                    out += "\\0";
+                    put("\\0", 2);
                     break;
                 case ' ':
-                    if (!dropSpaces) out += ' ';
+                    if (!dropSpaces) *p++ = ' ';
                     break;
                 default:
-                    out += static_cast<char>(c);
+                    *p++ = static_cast<char>(c);
             }
             continue;
         }
+        // At most 4 input bytes give two escapes of 6: never more than 6 a byte.
         char32_t cp = DecodeUtf8(s, i);
         if (cp <= 0xFFFF) {
-            AppendUnit(out, cp);
+            p = AppendUnit(p, cp);
         } else {
             cp -= 0x10000;
-            AppendUnit(out, 0xD800 + (cp >> 10));
-            AppendUnit(out, 0xDC00 + (cp & 0x3FF));
+            p = AppendUnit(p, 0xD800 + (cp >> 10));
+            p = AppendUnit(p, 0xDC00 + (cp & 0x3FF));
         }
     }
-    out += '"';
+    *p++ = '"';
+    return p;
+}
+
+void JsonWriter::AppendString(std::string& out, std::string_view s, bool dropSpaces) {
+    size_t at = out.size();
+    out.resize(at + s.size() * 6 + 2);
+    char* end = WriteString(out.data() + at, s, dropSpaces);
+    out.resize(static_cast<size_t>(end - out.data()));
 }
 
 std::string RemoveSpacesAndLineFeeds(std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,8 @@ public:
     void BeginArray();
     void EndArray();
     void Key(std::string_view name);
+    // A key known to need no escape and to hold no space (member and enumeration names).
+    void RawKey(std::string_view name);
     void Null();
     void Bool(bool v);
     void Int(int64_t v);
@@ -27,9 +30,13 @@ public:
     void Double(double v);
     void Float(float v);
     void String(std::string_view utf8);
+    // A string value known to need no escape and to hold no space (enumeration names).
+    void RawString(std::string_view text);
 
     bool indented() const { return indented_; }
-    std::string& text() { return out_; }
+    // The text written so far.
+    std::string& text();
+    void Reserve(size_t bytes);
 
     // At most 15 significant digits, plain for decimal exponents -4..14, else "1.5E+16";
     // ".0" appended when the text has no ".", "e" or "E"; "Infinity", "-Infinity", "NaN".
@@ -42,16 +49,37 @@ public:
     // \" \\ \a \b \f \n \r \t \0; dropSpaces deletes U+0020 (the one-line form).
     static void AppendString(std::string& out, std::string_view utf8, bool dropSpaces);
 
+    // The longest text of one double.
+    static constexpr size_t kMaxDouble = 32;
+    // Writes the double's text at p (room for kMaxDouble); its end.
+    static char* WriteDouble(char* p, double v);
+    // Writes the quoted string at p (room for 6 bytes an input byte, plus 2); its end.
+    static char* WriteString(char* p, std::string_view utf8, bool dropSpaces);
+
 private:
     void BeforeValue();
     void NewLine(size_t depth);
     void Close(char c);
+    // Room for n more bytes at p_.
+    void Ensure(size_t n) {
+        if (static_cast<size_t>(end_ - p_) < n) Grow(n);
+    }
+    void Grow(size_t n);
+    void Put(char c) {
+        Ensure(1);
+        *p_++ = c;
+    }
+    void Put(std::string_view s) {
+        Ensure(s.size());
+        std::memcpy(p_, s.data(), s.size());
+        p_ += s.size();
+    }
 
-    struct Level {
-        bool empty = true;
-    };
+    // out_ is sized to its capacity while writing; p_ is the write position in it.
     std::string out_;
-    std::vector<Level> stack_;
+    char* p_ = nullptr;
+    char* end_ = nullptr;
+    std::vector<bool> empty_;  // per open level: nothing written in it yet
     bool indented_;
     bool afterKey_ = false;
 };
