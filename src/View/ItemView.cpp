@@ -17,14 +17,13 @@ VG_REGISTER_COMPONENT(ItemView);
 
 using platform::GameObject;
 
-void ItemView::Start() {
-    StartTab([this] { OnClose(); });
-    Build();
-}
+void ItemView::Start() { Build(); }
 
+// On the first frame, or earlier when the tab switch comes first.
 void ItemView::Build() {
     if (m_Built) return;
     m_Built = true;
+    StartTab([this] { OnClose(); });
     GameObject* view = m_View.get();
     if (!view) return;
     RowParts::SetText(view, "Title/Text", Def::lc->GetText(TextType::BText50));
@@ -61,9 +60,9 @@ void ItemView::Update() {
 }
 
 void ItemView::Show(bool active) {
+    Build();
     SetShown(active);
     if (!active) return;
-    Build();
     SetDatas();
     UpdateDatas();
 }

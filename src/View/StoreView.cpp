@@ -44,14 +44,13 @@ bool GiftItemMaxed() {
 
 }  // namespace
 
-void StoreView::Start() {
-    StartTab([this] { OnClose(); });
-    Build();
-}
+void StoreView::Start() { Build(); }
 
+// On the first frame, or earlier when the tab switch comes first.
 void StoreView::Build() {
     if (m_Built) return;
     m_Built = true;
+    StartTab([this] { OnClose(); });
     GameObject* view = m_View.get();
     if (!view) return;
     RowParts::SetText(view, "Title/Text", Def::lc->GetText(TextType::BText7));
@@ -104,9 +103,9 @@ void StoreView::Update() {
 }
 
 void StoreView::Show(bool active) {
+    Build();
     SetShown(active);
     if (!active) return;
-    Build();
     SetDatas();
 }
 

@@ -162,3 +162,23 @@ TEST_F(ItemViewTest, CodexListsEveryRecordWithStars) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemViewTest, ATabShownBeforeItsFirstFrameIsBuiltFirst) {
+    Item(7010004).l = 10;
+    platform::GameObject* tab =
+        platform::Layouts::Build(nlohmann::json{{"template", "Prefabs/Panels/ItemView"}}, Find("Canvas"));
+    ItemView* view = tab->GetComponent<ItemView>();
+    view->Show(true);
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(view->m_Items.size(), 73u);
+    platform::GameObject* lv = tab->Find("View/Scroll View/Viewport/Content/7010004/Lv/Text");
+    ASSERT_NE(lv, nullptr);
+    EXPECT_EQ(lv->GetComponent<platform::Text>()->text, "Lv.10");
+    Tick();  // its first frame builds nothing twice
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_EQ(view->m_Items.size(), 73u);
+}
+
+}  // namespace
