@@ -118,6 +118,19 @@ void GameFixture::PrepareSave(const std::function<void(SavedData&)>& edit) {
 }
 
 bool GameFixture::StartGame(double maxSeconds) {
+    if (!Launch()) return false;
+    bool inMain = RunUntil(InMain, maxSeconds);
+    if (!inMain) ADD_FAILURE() << "the game did not reach \"Main\"; scene is '" << Engine::Get().currentScene() << "'";
+    return inMain;
+}
+
+bool GameFixture::InMain() {
+    UserControl* u = UserControl::Instance;
+    return Engine::Get().currentScene() == "Main" && u && u->GetSData() &&
+           u->GetSData()->IsGameState == GameState::StartGame;
+}
+
+bool GameFixture::Launch() {
     if (running_) {
         ADD_FAILURE() << "the game is already running";
         return false;
@@ -143,15 +156,7 @@ bool GameFixture::StartGame(double maxSeconds) {
         ADD_FAILURE() << "the first scene does not load";
         return false;
     }
-    bool inMain = RunUntil(
-        [] {
-            UserControl* u = UserControl::Instance;
-            return Engine::Get().currentScene() == "Main" && u && u->GetSData() &&
-                   u->GetSData()->IsGameState == GameState::StartGame;
-        },
-        maxSeconds);
-    if (!inMain) ADD_FAILURE() << "the game did not reach \"Main\"; scene is '" << Engine::Get().currentScene() << "'";
-    return inMain;
+    return true;
 }
 
 void GameFixture::RunFrames(int frames) {

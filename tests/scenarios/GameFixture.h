@@ -54,6 +54,11 @@ protected:
     // Starts the game (the first scene, as the program does) and plays until "Main" has run its
     // start-up recalculation; false when it does not get there within maxSeconds of game time.
     bool StartGame(double maxSeconds = 30);
+    // Loads the first scene as the program does and returns at once: the test plays the start-up
+    // itself (consent, ...), then may wait with InMain().
+    bool Launch();
+    // "Main" has run its start-up recalculation.
+    static bool InMain();
     // Plays frames of 1/45 s; paced to real time while a request is out, as the program is.
     void RunFrames(int frames);
     void RunSeconds(double seconds);
