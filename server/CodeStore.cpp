@@ -321,8 +321,9 @@ RedeemResult CodeStore::LookupLocked(const std::string& openId, const std::strin
     bool redeemed = sqlite3_column_int(findCode_, 4) != 0;
     bool expired = row.expires && now >= *row.expires;
     if (found) *found = std::move(row);
-    if (expired) return RedeemResult::Expired;
+    // A player's own redemption stays answerable after the code expires.
     if (redeemed) return RedeemResult::AlreadyRedeemed;
+    if (expired) return RedeemResult::Expired;
     return RedeemResult::OK;
 }
 
@@ -380,10 +381,11 @@ RedeemResult CodeStore::Redeem(const std::string& openId, const std::string& cod
                                GiftCode* reward) {
     GiftCode found;
     RedeemResult r = Lookup(openId, code, now, &found);
+    if (r == RedeemResult::AlreadyRedeemed && reward) *reward = found;
     if (r != RedeemResult::OK) return r;
     std::vector<PendingRedemption> one{{openId, code, now}};
     InsertRedemptions(one);
-    if (one[0].result == RedeemResult::OK && reward) *reward = std::move(found);
+    if (one[0].result != RedeemResult::Failed && reward) *reward = std::move(found);
     return one[0].result;
 }
 

@@ -57,7 +57,8 @@ public:
     // On OK, reward holds the code's row.
     RedeemResult Redeem(const std::string& openId, const std::string& code, int64_t now, GiftCode* reward);
     // The read half of Redeem, without a write lock: OK means the player may redeem the code
-    // and nothing has been stored yet. found holds the code's row whenever the code exists.
+    // and nothing has been stored yet. found holds the code's row whenever the code exists. A
+    // player's repeat is AlreadyRedeemed even after expiry.
     RedeemResult Lookup(const std::string& openId, const std::string& code, int64_t now, GiftCode* found);
     // Inserts every redemption in one transaction: OK, AlreadyRedeemed or Failed each. An OK is
     // only set once the transaction is committed.

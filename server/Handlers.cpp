@@ -124,8 +124,8 @@ Reply SubmitCheckAnswer(RedeemResult result, const GiftCode* reward) {
             ret = "submit_check_not";
             break;
         case RedeemResult::AlreadyRedeemed:
-            ret = "submit_check_user_ok";
-            break;
+            // With the code's row, so a player whose first answer was lost can still be paid.
+            return {200, SubmitCheckBody("submit_check_user_ok", reward)};
         case RedeemResult::Expired:
             ret = "submit_check_user_times";
             break;

@@ -54,8 +54,8 @@ Reply CheckAnti(const CheckAntiSettings& s, int64_t now);
 // GET /api/SubmitCheck.php: a malformed query is answered at once, a well-formed one is a
 // redemption for the store.
 std::variant<Reply, RedeemRequest> ParseSubmitCheck(const Query& q);
-// The answer to a redemption the store has decided; reward is the code's row when known, shown
-// to the player on OK only.
+// The answer to a redemption the store has decided; reward is the code's row when known, sent
+// with OK and with a repeat by the same player.
 Reply SubmitCheckAnswer(RedeemResult result, const GiftCode* reward);
 // The answer when the store could not be asked (overloaded or shutting down).
 Reply SubmitCheckFailed();

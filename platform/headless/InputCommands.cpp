@@ -1,4 +1,4 @@
-// Script commands acting through the UI and input: click, tap, drag, type, expect. A PATH with
+// Script commands acting through the UI and input: click, tap, drag, type, slide, expect. A PATH with
 // spaces goes in double quotes; in expect's TEXT "\n" is a line break. Clicks, taps and drags play
 // over the next frames as a pointer would; the script goes on when they are done.
 #include <cmath>
@@ -14,6 +14,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTree.h"
 #include "platform/world/BoxCollider.h"
@@ -114,10 +115,28 @@ std::string Type(Harness&, const std::string& args) {
     auto* field = obj->GetComponent<InputField>();
     if (!field) return "no input field at '" + path + "'";
     if (!field->IsInteractable()) return "'" + path + "' is not interactable";
+    // A quoted text is typed as it stands, leading spaces included.
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
     field->ActivateInputField();
     field->text.clear();
     field->AppendText(Harness::Unescape(text));
     field->DeactivateInputField();
+    return "";
+}
+
+std::string Slide(Harness&, const std::string& args) {
+    std::string path, rest;
+    Harness::SplitPath(args, path, rest);
+    char* end = nullptr;
+    double v = std::strtod(rest.c_str(), &end);
+    if (rest.empty() || (end && *end) || !(v >= 0 && v <= 1)) return "slide needs a value from 0 to 1";
+    GameObject* obj = Engine::Get().Find(path);
+    if (!obj) return "no object at '" + path + "'";
+    if (!obj->activeInHierarchy()) return "'" + path + "' is not active";
+    auto* slider = obj->GetComponent<Slider>();
+    if (!slider) return "no slider at '" + path + "'";
+    if (!slider->IsInteractable()) return "'" + path + "' is not interactable";
+    slider->SetValue(static_cast<float>(v));
     return "";
 }
 
@@ -147,6 +166,7 @@ const bool g_registered = [] {
     Harness::AddCommand("tap", Tap);
     Harness::AddCommand("drag", Drag);
     Harness::AddCommand("type", Type);
+    Harness::AddCommand("slide", Slide);
     Harness::AddCommand("expect", Expect);
     return true;
 }();

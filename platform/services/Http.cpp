@@ -105,7 +105,27 @@ HttpResult Send(Job& job) {
         }
         job.client = &cli;
     }
-    auto res = cli.Get(path);
+    // A reply body past the server's own limit is refused unread: nothing sent here is that big.
+    std::string body;
+    bool tooBig = false;
+    auto res = cli.Get(
+        path,
+        [&](const httplib::Response& head) {
+            if (!head.has_header("Content-Length")) return true;
+            const std::string len = head.get_header_value("Content-Length");
+            uint64_t n = 0;
+            auto [p, ec] = std::from_chars(len.data(), len.data() + len.size(), n);
+            tooBig = ec != std::errc() || p != len.data() + len.size() || n > Http::kMaxBodyBytes;
+            return !tooBig;
+        },
+        [&](const char* data, size_t size) {
+            if (size > Http::kMaxBodyBytes - body.size()) {
+                tooBig = true;
+                return false;
+            }
+            body.append(data, size);
+            return true;
+        });
     bool timedOut;
     {
         std::lock_guard lk(job.m);
@@ -114,6 +134,8 @@ HttpResult Send(Job& job) {
     }
     if (timedOut) {
         r.text = LimitText(job.limit);
+    } else if (tooBig) {
+        r.text = "reply body over " + std::to_string(Http::kMaxBodyBytes) + " bytes";
     } else if (!res) {
         r.text = "request failed: " + ReasonOf(res.error());
     } else if (res->status >= 400) {
@@ -123,7 +145,7 @@ HttpResult Send(Job& job) {
     } else {
         r.ok = true;
         r.status = res->status;
-        r.text = std::move(res->body);
+        r.text = std::move(body);
     }
     return r;
 }

@@ -1,8 +1,10 @@
 // HTTP GET on a worker thread; the result comes back on the main thread through the frame
 // loop, to be awaited from a routine: HttpResult r = co_await Http::Get(url);
-// Every request has an overall time limit; an error status (400 and up) is a failure.
+// Every request has an overall time limit; an error status (400 and up) and a body over
+// kMaxBodyBytes are failures.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/engine/Routine.h"
@@ -18,6 +20,8 @@ struct HttpResult {
 class Http {
 public:
     Http() = delete;
+
+    static constexpr size_t kMaxBodyBytes = 64 * 1024;  // the game server's own limit
 
     // Sends a GET of url (scheme://host[:port][/path][?query]) at once.
     static Pending<HttpResult> Get(const std::string& url);

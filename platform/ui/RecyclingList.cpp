@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
@@ -37,6 +38,8 @@ void RecyclingList::Show(GameObject* row, int index) {
         rt->sizeDelta = {0, h};
         rt->anchoredPosition = {0, -Step() * static_cast<float>(index)};
     }
+    // Named by the data index it shows, so a script can reach "Item3" wherever it scrolled.
+    if (GameObject* t = Template()) row->name = t->name + std::to_string(index);
     if (!row->activeSelf()) row->SetActive(true);
     std::vector<Handle<Component>> comps;
     for (auto& c : row->components())
@@ -87,13 +90,15 @@ void RecyclingList::Layout(bool force) {
         if (!row) {
             row = Instantiate(tpl, content->gameObject());
             if (!row) return;
-            row->name = tpl->name;
         }
         shown_[i] = Handle<GameObject>(row);
         Show(row, i);
     }
     for (auto& h : pool_)
-        if (GameObject* o = h.get(); o && o->activeSelf()) o->SetActive(false);
+        if (GameObject* o = h.get(); o && o->activeSelf()) {
+            o->SetActive(false);
+            o->name = tpl->name;  // a hidden row never shares a shown row's name
+        }
 }
 
 void RecyclingList::RefillCells() {

@@ -1,6 +1,7 @@
 // A vertical scroll list of totalCount rows made from one row template: only the rows that can be
 // seen exist, and a row scrolled out of view is reused for the data index coming into view. A row
-// is asked to show index i by onUpdateItem(i) on its UiComponents. Sits next to a ScrollRect.
+// is asked to show index i by onUpdateItem(i) on its UiComponents and is named the template's
+// name plus i ("Item3"). Sits next to a ScrollRect.
 #pragma once
 
 #include <map>

@@ -88,6 +88,8 @@ public:
     tsl::ordered_map<int, InfoState> FetterDatas;
     tsl::ordered_map<int, ItemData> ItemDatas;
     tsl::ordered_map<TaskType, TaskData> NoviceStep;
+    // Gift codes sent and not yet answered: a reply that never came is asked for again.
+    std::vector<std::string> CDKPending;
 
     // Repairs and extends the record at every load of "Main": every table row gets its entry.
     void CheckData();
@@ -163,5 +165,6 @@ public:
         v("FetterDatas", &SavedData::FetterDatas);
         v("ItemDatas", &SavedData::ItemDatas);
         v("NoviceStep", &SavedData::NoviceStep);
+        v("CDKPending", &SavedData::CDKPending);
     }
 };

@@ -130,7 +130,7 @@ TEST_F(GameServerTest, RedemptionAnswers) {
     };
     const Step steps[] = {
         {"Android_a", "GOOD", "OK", "Ruby", "7", "5"},
-        {"Android_a", "GOOD", "submit_check_user_ok", "", "", ""},
+        {"Android_a", "GOOD", "submit_check_user_ok", "Ruby", "7", "5"},  // a repeat carries the row
         {"Android_b", "GOOD", "OK", "Ruby", "7", "5"},
         {"Android_a", "SWORD", "OK", "Item", "3", "7010041"},
         {"Android_a", "SOON", "OK", "GoldenIngot", "2", "2.5"},
@@ -159,6 +159,12 @@ TEST_F(GameServerTest, CodeExpiresAtItsExpiryTime) {
     EXPECT_EQ(Ret(Redeem("Android_a", "SOON")), "OK");
     now_ = kNow + 10;
     EXPECT_EQ(Ret(Redeem("Android_b", "SOON")), "submit_check_user_times");
+    // The player who redeemed it in time is told so, with the row, and it still counts once.
+    nlohmann::json again = Redeem("Android_a", "SOON");
+    EXPECT_EQ(Ret(again), "submit_check_user_ok");
+    EXPECT_EQ(again["type"], "GoldenIngot");
+    EXPECT_EQ(again["value"], "2.5");
+    EXPECT_EQ(server_.store().CountRedemptions("SOON"), 1);
 }
 
 TEST_F(GameServerTest, BadParametersGetAnErrorReplyAndRedeemNothing) {

@@ -162,7 +162,7 @@ std::string ExpectedFirstSave(const GameConfig& g, int64_t now) {
         s += std::string(first ? "" : ",") + "\"" + ToString(step) + "\":{\"v\":0.0,\"S\":\"N\"}";
         first = false;
     }
-    return s + "}}";
+    return s + "},\"CDKPending\":[]}";
 }
 
 TEST_F(UserControlTest, FirstStartMakesTheRecordAndSavesOnTheFirstSecond) {

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "platform/headless/Harness.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/UiFixture.h"
 
 using namespace platform;
@@ -24,6 +27,7 @@ protected:
           { "name": "Sound", "components": [ { "type": "Toggle", "isOn": true } ] },
           { "name": "Volume", "components": [ { "type": "Slider", "value": 0.25 } ] },
           { "name": "Icon", "components": [ { "type": "Image" } ] },
+          { "name": "Code", "components": [ { "type": "InputField" } ] },
           { "name": "Content", "children": [
             { "name": "Item", "active": false }, { "name": "Item" }, { "name": "Item", "children": [ { "name": "Label",
               "components": [ { "type": "Text", "text": "第三" } ] } ] } ] } ] })");
@@ -85,6 +89,20 @@ TEST_F(ScriptCommandsTest, FailingChecksGiveTheLineAndStop) {
         Run r = Play(c.script);
         EXPECT_EQ(r.code, 1) << c.script;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " -> " << r.err;
+    }
+}
+
+TEST_F(ScriptCommandsTest, TypeKeepsQuotedSpacesAndSlideSetsTheValue) {
+    Run r = Play("type Canvas/Code \"  ab c \"\nslide Canvas/Volume 0.75\n");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(Engine::Get().Find("Canvas/Code")->GetComponent<InputField>()->text, "  ab c ");
+    EXPECT_FLOAT_EQ(Engine::Get().Find("Canvas/Volume")->GetComponent<Slider>()->value(), 0.75f);
+    EXPECT_EQ(Play("type Canvas/Code   plain\n").code, 0);
+    EXPECT_EQ(Engine::Get().Find("Canvas/Code")->GetComponent<InputField>()->text, "plain");
+    for (const char* bad : {"slide Canvas/Volume 2\n", "slide Canvas/Volume x\n", "slide Canvas/Icon 0.5\n"}) {
+        Run b = Play(bad);
+        EXPECT_EQ(b.code, 1) << bad;
+        EXPECT_NE(b.err.find("script line 1"), std::string::npos) << b.err;
     }
 }
 

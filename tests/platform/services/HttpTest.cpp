@@ -78,6 +78,29 @@ TEST_F(HttpTest, FailuresCarryAnErrorText) {
     EXPECT_NE(refused->result.text.find("refused"), std::string::npos) << refused->result.text;
 }
 
+TEST_F(HttpTest, BodyOverTheLimitFails) {
+    const size_t limit = Http::kMaxBodyBytes;
+    struct Case {
+        std::string path;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"/big?n=" + std::to_string(limit), true},
+        {"/big?n=" + std::to_string(limit + 1), false},
+        {"/chunked?n=" + std::to_string(limit), true},
+        {"/chunked?n=" + std::to_string(limit + 1), false},
+        {"/chunked?n=10000000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        HttpAwaiter* a = Start(server.Url(c.path));
+        ASSERT_TRUE(TickUntil([&] { return a->done; }));
+        EXPECT_EQ(a->result.ok, c.ok) << a->result.text;
+        if (c.ok) EXPECT_EQ(a->result.text.size(), limit);
+        else EXPECT_NE(a->result.text.find("over"), std::string::npos) << a->result.text;
+    }
+}
+
 TEST_F(HttpTest, DestroyedOwnerGetsNothing) {
     int resumed = 0;
     HttpAwaiter* a = Start(server.Url("/ok"), &resumed);

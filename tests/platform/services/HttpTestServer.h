@@ -1,5 +1,5 @@
 // A real HTTP server on a free loopback port for request tests: "/ok" answers a body, "/fail"
-// a 500, "/hang" never answers until the server goes away.
+// a 500, "/big" and "/chunked" n bytes, "/hang" never answers until the server goes away.
 #pragma once
 
 #include <arpa/inet.h>
@@ -10,6 +10,7 @@
 
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -28,6 +29,22 @@ public:
         svr_.Get("/fail", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
             res.set_content("broken", "text/plain");
+        });
+        // n bytes, with their length ("/big") or in chunks without it ("/chunked").
+        svr_.Get("/big", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::stoul(req.get_param_value("n")), 'x'), "text/plain");
+        });
+        svr_.Get("/chunked", [](const httplib::Request& req, httplib::Response& res) {
+            size_t n = std::stoul(req.get_param_value("n"));
+            res.set_chunked_content_provider("text/plain", [n, sent = size_t{0}](size_t, httplib::DataSink& sink) mutable {
+                if (sent >= n) {
+                    sink.done();
+                    return true;
+                }
+                size_t k = std::min<size_t>(4096, n - sent);
+                sent += k;
+                return sink.write(std::string(k, 'y').data(), k);
+            });
         });
         svr_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lk(m_);

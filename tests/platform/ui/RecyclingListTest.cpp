@@ -47,12 +47,16 @@ TEST_F(RecyclingListTest, RecyclingListShowsOnlyVisibleRowsAndReusesThem) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ListRowProbe::asked[i], 1) << i;
     EXPECT_EQ(ListRowProbe::asked.count(6), 0u);
     EXPECT_EQ(list->RowOf(2)->GetComponent<ListRowProbe>()->dataIndex, 2);
+    EXPECT_EQ(list->RowOf(2)->name, "Item2");
+    EXPECT_EQ(canvas->Find("Vertical Scroll View/Viewport/Content/Item5"), list->RowOf(5));
     int rows = canvas->Find("Vertical Scroll View/Viewport/Content")->childCount();
     // Scroll to the end: the last row comes into view on a reused row object.
     view->GetComponent<ScrollRect>()->SetVerticalNormalizedPosition(0);
     Tick();
     EXPECT_EQ(ListRowProbe::asked[6], 1);
     EXPECT_EQ(list->RowOf(0), nullptr);
+    EXPECT_EQ(list->RowOf(6)->name, "Item6");
+    EXPECT_EQ(canvas->Find("Vertical Scroll View/Viewport/Content/Item0"), nullptr);
     EXPECT_EQ(canvas->Find("Vertical Scroll View/Viewport/Content")->childCount(), rows);
     // Fewer rows than fit: only those.
     list->totalCount = 2;
