@@ -8,6 +8,7 @@
 #include "Datas/Unit.h"
 #include "Managers/CalcManager.h"
 #include "Managers/NoviceManager.h"
+#include "Managers/TCManager.h"
 #include "View/TopBarView.h"
 
 namespace DungeonLinks {
@@ -66,9 +67,15 @@ void SetNovice(TaskType step, int target, double amount) {
         UserControl::Instance->GetNoviceManager()->SetNovice(step, target, amount);
 }
 
-void TCEnterLayer(int) {}
+void TCEnterLayer(int layerNum) {
+    if (TCManager* tc = UserControl::Instance ? UserControl::Instance->GetTCManager() : nullptr)
+        tc->EnterLayer(layerNum);
+}
 
-void CheckBuff(int) {}
+void CheckBuff(int campId) {
+    TCManager* tc = UserControl::Instance ? UserControl::Instance->GetTCManager() : nullptr;
+    if (TCCamp* camp = tc ? tc->GetCamp(campId) : nullptr) camp->CheckBuff();
+}
 
 void RefreshSeal() {
     if (TopBar()) TopBar()->RefreshSeal();

@@ -2,6 +2,7 @@
 // the bond tree with its first purchase, all saved and shown again on the next run.
 #include "Controls/UserControl.h"
 #include "GameFixture.h"
+#include "platform/engine/GameObject.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ const char* const kTab = "Canvas/BaseControl/TrainingCampView/View";
 const char* const kList = "Canvas/BaseControl/TrainingCampView/View/Scroll View/Viewport/Content";
 const char* const kWin = "PopupCanvas/UIControl/TC10001View(Clone)";
 const char* const kTree = "PopupCanvas/UIControl/InheritsView(Clone)/View";
+
+// Takes the offline coins when the start-up offers them, so the tab bar can be reached.
+std::string TakeOfflineRewards(platform::GameObject* dialog) {
+    if (!dialog || !dialog->activeInHierarchy()) return "";
+    return "click TipsCanvas/TipsControl/OfflineRewards/View/Buttons/Button\nwait 0.1\n";
+}
 
 std::string OpenTab() {
     return std::string("click Canvas/BaseControl/ButtonBarView/View/ButtonTrainingCamp\nwait 0.1\n") +
@@ -24,6 +31,8 @@ TEST_F(TrainingCampScenario, OpenACampAndBuyTheRootBond) {
         d.Ruby = 10;
     });
     ASSERT_TRUE(StartGame());
+    if (std::string take = TakeOfflineRewards(Find("TipsCanvas/TipsControl/OfflineRewards")); !take.empty())
+        ASSERT_EQ(Play(take), "");
     const double coins = Record().GoldenCoin;  // the start-up's offline estimate may add a kill
 
     std::string s = OpenTab();
@@ -68,7 +77,7 @@ TEST_F(TrainingCampScenario, OpenACampAndBuyTheRootBond) {
     EXPECT_EQ(saved->FetterDatas.at(9010000), InfoState::B);
 
     ASSERT_TRUE(StartGame());
-    s = OpenTab() + "click \"" + kList + "/10001\"\nwait 0.1\n";
+    s = TakeOfflineRewards(Find("TipsCanvas/TipsControl/OfflineRewards")) + OpenTab() + "click \"" + kList + "/10001\"\nwait 0.1\n";
     s += std::string("expect-active \"") + kWin + "/ButtonCloseNotCoin\" true\n";
     s += std::string("expect-active \"") + kWin + "/ButtonOpen\" false\n";
     s += std::string("expect-active \"") + kWin + "/FunctionText/Title/StateStart\" true\n";
