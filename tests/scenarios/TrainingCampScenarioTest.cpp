@@ -31,8 +31,9 @@ TEST_F(TrainingCampScenario, OpenACampAndBuyTheRootBond) {
         d.Ruby = 10;
     });
     ASSERT_TRUE(StartGame());
-    if (std::string take = TakeOfflineRewards(Find("TipsCanvas/TipsControl/OfflineRewards")); !take.empty())
+    if (std::string take = TakeOfflineRewards(Find("TipsCanvas/TipsControl/OfflineRewards")); !take.empty()) {
         ASSERT_EQ(Play(take), "");
+    }
     const double coins = Record().GoldenCoin;  // the start-up's offline estimate may add a kill
 
     std::string s = OpenTab();
