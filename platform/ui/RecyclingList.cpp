@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Registry.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiComponent.h"
@@ -102,8 +103,16 @@ void RecyclingList::Layout(bool force) {
 }
 
 void RecyclingList::RefillCells() {
-    if (ScrollRect* sr = scroll(); sr && sr->content())  // the content's top on the viewport's top
-        sr->content()->transform()->localPosition.y = RectTransform::LocalRectOf(sr->viewport()).yMax();
+    if (ScrollRect* sr = scroll(); sr && sr->content()) {
+        // The content's top on the viewport's top. A list shown for the first time has not been
+        // laid out yet: lay it out first, so the move is measured from where the content stands.
+        RectTransform* content = sr->content();
+        content->anchorMin = {0, 1};
+        content->anchorMax = {1, 1};
+        content->pivot = {0.5f, 1};
+        Canvas::ForceUpdateCanvases();
+        content->transform()->localPosition.y = RectTransform::LocalRectOf(sr->viewport()).yMax();
+    }
     for (auto& [i, h] : shown_) pool_.push_back(h);
     shown_.clear();
     Layout(true);

@@ -24,10 +24,8 @@ void AchievementView::Setup() {
         if (auto* text = t->GetComponent<platform::Text>()) text->text = Def::lc->GetText(TextType::BText118);
     if (platform::GameObject* n = view->Find("Num")) m_Num = n->GetComponent<platform::Text>();
     if (platform::GameObject* s = view->Find("Vertical Scroll View")) scrollView = s->GetComponent<platform::RecyclingList>();
-    if (scrollView && GameConfig::Instance) {
+    if (scrollView && GameConfig::Instance)
         scrollView->totalCount = static_cast<int>(GameConfig::Instance->m_AchievementConfig.GetAch().size());
-        scrollView->RefillCells();
-    }
     CheckRedDot();
 }
 
@@ -41,6 +39,11 @@ void AchievementView::Update() {
 void AchievementView::Show(bool active) {
     Setup();
     SetShown(active);
+    // The list lays its rows out once it has a size, the first time it is shown.
+    if (active && !m_Filled && scrollView) {
+        m_Filled = true;
+        scrollView->RefillCells();
+    }
     WriteNum();
 }
 

@@ -30,4 +30,5 @@ private:
     void WriteNum();
     void SetRedDot(bool on);
     bool m_Setup = false;
+    bool m_Filled = false;
 };
