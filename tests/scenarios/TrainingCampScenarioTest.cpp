@@ -78,7 +78,8 @@ TEST_F(TrainingCampScenario, OpenACampAndBuyTheRootBond) {
     EXPECT_EQ(saved->FetterDatas.at(9010000), InfoState::B);
 
     ASSERT_TRUE(StartGame());
-    s = TakeOfflineRewards(Find("TipsCanvas/TipsControl/OfflineRewards")) + OpenTab() + "click \"" + kList + "/10001\"\nwait 0.1\n";
+    s = TakeOfflineRewards(Find("TipsCanvas/TipsControl/OfflineRewards")) + OpenTab() + "click \"" + kList +
+        "/10001\"\nwait 0.1\n";
     s += std::string("expect-active \"") + kWin + "/ButtonCloseNotCoin\" true\n";
     s += std::string("expect-active \"") + kWin + "/ButtonOpen\" false\n";
     s += std::string("expect-active \"") + kWin + "/FunctionText/Title/StateStart\" true\n";

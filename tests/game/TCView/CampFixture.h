@@ -79,7 +79,8 @@ protected:
     }
     // The pop-up layer under a canvas, with its backdrop, as the main scene has it.
     static UIControl* MakePopupLayer() {
-        nlohmann::json tree = nlohmann::json::parse(R"({"name": "PopupCanvas", "components": [{"type": "Canvas"}],
+        nlohmann::json tree =
+            nlohmann::json::parse(R"({"name": "PopupCanvas", "components": [{"type": "Canvas"}],
             "children": [{"name": "UIControl", "components": [{"type": "UIControl"}], "children": [
               {"name": "ButtonBG", "active": false, "components": [{"type": "Image"}, {"type": "Button"}]}]}]})");
         platform::GameObject* go = platform::Layouts::Build(tree, nullptr);

@@ -39,7 +39,8 @@ TEST_F(TCWindowTest, ThePriceButtonFollowsTheBalance) {
     GameObject* w = Show(ViewType::TC10001View);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Label(w, "Title/Text"), "女武神特训");
-    EXPECT_EQ(Label(w, "Upgrade/View/Num/Text"), "已获得羁绊：<color=#399D5E>0</color> <color=#D1D8E1>/ 7</color>");
+    EXPECT_EQ(Label(w, "Upgrade/View/Num/Text"),
+              "已获得羁绊：<color=#399D5E>0</color> <color=#D1D8E1>/ 7</color>");
     EXPECT_EQ(Label(w, "ButtonOpen/Num/Reward/Text"), "<color=#FF0000>3.54K</color>");
     EXPECT_FALSE(Interactable(w->Find("ButtonOpen")));
     EXPECT_TRUE(w->Find("FunctionText/Title/StateNot")->activeSelf());
@@ -65,7 +66,8 @@ TEST_F(TCWindowTest, ThePriceButtonFollowsTheBalance) {
     EXPECT_EQ(Data().TCID, 0);
     EXPECT_EQ(Data().GoldenCoin, 0);
     EXPECT_TRUE(w->Find("ButtonOpen")->activeSelf());
-    EXPECT_EQ(Label(w, "Upgrade/View/Num/Text"), "已获得羁绊：<color=#399D5E>2</color> <color=#D1D8E1>/ 7</color>");
+    EXPECT_EQ(Label(w, "Upgrade/View/Num/Text"),
+              "已获得羁绊：<color=#399D5E>2</color> <color=#D1D8E1>/ 7</color>");
 }
 
 TEST_F(TCWindowTest, AnotherCampOpenedShowsTheOpenButtonAgain) {
