@@ -22,7 +22,9 @@ VG_REGISTER_COMPONENT(AchievementItem);
 
 namespace {
 
-AchievementConfig* Table() { return GameConfig::Instance ? &GameConfig::Instance->m_AchievementConfig : nullptr; }
+AchievementConfig* Table() {
+    return GameConfig::Instance ? &GameConfig::Instance->m_AchievementConfig : nullptr;
+}
 
 // The saved state of an achievement; a row without a record counts as unclaimed.
 bool Claimed(UnlockType category, int id) {
@@ -58,7 +60,8 @@ std::string RewardText(const AchievementInfo& row) {
         case RewardType::R:
             return Def::lc->GetText(TextType::BText124, row.value);
         case RewardType::I: {
-            const ItemInfo* item = GameConfig::Instance ? GameConfig::Instance->m_ItemConfig.GetItemInfos(row.value) : nullptr;
+            const ItemInfo* item =
+                GameConfig::Instance ? GameConfig::Instance->m_ItemConfig.GetItemInfos(row.value) : nullptr;
             return item ? Def::lc->GetText(TextType::BText125, item->GetName()) : "";
         }
         case RewardType::C:
@@ -94,10 +97,11 @@ void AchievementItem::DescribeLayout(platform::LayoutSchema& s) const {
 void AchievementItem::OnEnable() {
     Bind();
     if (m_ButtonTr)
-        ToolsListener::OnClickAddListener(m_ButtonTr->transform(), [this] { onClick(); }, AudioClipType::DefaultButton);
+        ToolsListener::OnClickAddListener(
+            m_ButtonTr->transform(), [this] { onClick(); }, AudioClipType::DefaultButton);
     if (m_ButtonADTr)
-        ToolsListener::OnClickAddListener(m_ButtonADTr->transform(), [this] { onClickAD(); },
-                                          AudioClipType::DefaultButton);
+        ToolsListener::OnClickAddListener(
+            m_ButtonADTr->transform(), [this] { onClickAD(); }, AudioClipType::DefaultButton);
 }
 
 void AchievementItem::OnDisable() {
@@ -147,7 +151,8 @@ void AchievementItem::updateItem() {
         if (button) button->interactable = met;
         SetShown(m_ButtonADTr.get(), met);
         if (Bar) Bar->SetValueWithoutNotify(g > 0 ? static_cast<float>(v / g) : 1.0f);
-        SetText(BarText.get(), Def::lc->GetText(TextType::BText35, ToolsManager::NumFormat(v), ToolsManager::NumFormat(g)));
+        SetText(BarText.get(),
+                Def::lc->GetText(TextType::BText35, ToolsManager::NumFormat(v), ToolsManager::NumFormat(g)));
     }
     SetText(Name.get(), shown->GetName());
     if (ItemIcon) ItemIcon->sprite = shown->sprite;
@@ -209,7 +214,8 @@ void AchievementItem::onClickAD() {
     m_ADCategory = c;
     if (UserControl* u = UserControl::Instance)
         if (ADManager* ads = u->GetADManager())
-            ads->ShowAD(ADType::UpgradeSkills, [this](CallbackType r, ADType a) { ADCallBack(r, a); }, this);
+            ads->ShowAD(
+                ADType::UpgradeSkills, [this](CallbackType r, ADType a) { ADCallBack(r, a); }, this);
     updateItem();
 }
 

@@ -23,7 +23,8 @@ void AchievementView::Setup() {
     if (platform::GameObject* t = view->Find("Title/Text"))
         if (auto* text = t->GetComponent<platform::Text>()) text->text = Def::lc->GetText(TextType::BText118);
     if (platform::GameObject* n = view->Find("Num")) m_Num = n->GetComponent<platform::Text>();
-    if (platform::GameObject* s = view->Find("Vertical Scroll View")) scrollView = s->GetComponent<platform::RecyclingList>();
+    if (platform::GameObject* s = view->Find("Vertical Scroll View"))
+        scrollView = s->GetComponent<platform::RecyclingList>();
     if (scrollView && GameConfig::Instance)
         scrollView->totalCount = static_cast<int>(GameConfig::Instance->m_AchievementConfig.GetAch().size());
     CheckRedDot();
@@ -53,7 +54,8 @@ void AchievementView::WriteNum() {
     UserControl* u = UserControl::Instance;
     GameConfig* g = GameConfig::Instance;
     if (!m_Num || !u || !g) return;
-    m_Num->text = Def::lc->GetText(TextType::BText35, u->GetAchievementDatasCount(), g->m_AchievementConfig.GetCount());
+    m_Num->text =
+        Def::lc->GetText(TextType::BText35, u->GetAchievementDatasCount(), g->m_AchievementConfig.GetCount());
 }
 
 void AchievementView::CheckRedDot() {
@@ -66,7 +68,8 @@ void AchievementView::CheckRedDot() {
             for (const auto& [id, row] : rows) {
                 AchievementData* d = u->GetAchievementDatasByID(type, id);
                 bool claimed = d && d->T == RewardType::E;
-                if (!claimed && AchievementConfig::SwitchUnlockType(row.unlockType, row.primary1, row.primary2)) {
+                if (!claimed &&
+                    AchievementConfig::SwitchUnlockType(row.unlockType, row.primary1, row.primary2)) {
                     on = true;
                     break;
                 }

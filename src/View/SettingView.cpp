@@ -50,11 +50,11 @@ SavedData* Data() { return UserControl::Instance ? UserControl::Instance->GetSDa
 
 // The length of the white-space character at s[i] (UTF-8), 0 when there is none.
 size_t SpaceAt(const std::string& s, size_t i) {
-    static const char* const kSpaces[] = {"\xC2\x85", "\xC2\xA0", "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81",
-                                          "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-                                          "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89",
-                                          "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF",
-                                          "\xE2\x81\x9F", "\xE3\x80\x80"};
+    static const char* const kSpaces[] = {"\xC2\x85",     "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
+                                          "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84",
+                                          "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88",
+                                          "\xE2\x80\x89", "\xE2\x80\x8A", "\xE2\x80\xA8", "\xE2\x80\xA9",
+                                          "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80"};
     unsigned char c = static_cast<unsigned char>(s[i]);
     if (c == ' ' || (c >= '\t' && c <= '\r')) return 1;
     for (const char* sp : kSpaces) {
@@ -73,8 +73,8 @@ bool ParseWhole(const std::string& s, T& out) {
 }
 
 void Reject(const RetInfoSubmitCheck& r, const char* why) {
-    std::fprintf(stderr, "gift code reply not granted (%s): type '%s', id '%s', value '%s'\n", why, r.type.c_str(),
-                 r.id.c_str(), r.value.c_str());
+    std::fprintf(stderr, "gift code reply not granted (%s): type '%s', id '%s', value '%s'\n", why,
+                 r.type.c_str(), r.id.c_str(), r.value.c_str());
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ void SettingView::Setup() {
 
     m_Information = c->Find("Information");
     SetText(c, "Information/Text", Def::lc->GetText(TextType::BText53));
-    ToolsListener::OnClickAddListener(TransformOf(c, "Information"), [this] { CallbackInformation(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(c, "Information"), [this] { CallbackInformation(); }, AudioClipType::DefaultButton);
 
     if (platform::GameObject* v = c->Find("Volume/Slider")) m_Volume = v->GetComponent<platform::Slider>();
     if (m_Volume) {
@@ -121,12 +121,13 @@ void SettingView::Setup() {
     m_AllSounds = c->Find("AllSounds/ToggleOnOff");
     m_AllMusic = c->Find("AllMusic/ToggleOnOff");
     m_BossEff = c->Find("BossEff/ToggleOnOff");
-    ToolsListener::OnClickAddListener(TransformOf(c, "AllSounds/ToggleOnOff"), [this] { CallbackAllSounds(); },
-                                      AudioClipType::DefaultButton);
-    ToolsListener::OnClickAddListener(TransformOf(c, "AllMusic/ToggleOnOff"), [this] { CallbackAllMusic(); },
-                                      AudioClipType::DefaultButton);
-    ToolsListener::OnClickAddListener(TransformOf(c, "BossEff/ToggleOnOff"), [this] { CallbackBossEff(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(c, "AllSounds/ToggleOnOff"), [this] { CallbackAllSounds(); },
+        AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(c, "AllMusic/ToggleOnOff"), [this] { CallbackAllMusic(); }, AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(c, "BossEff/ToggleOnOff"), [this] { CallbackBossEff(); }, AudioClipType::DefaultButton);
     if (d) {
         SetSwitch(m_AllSounds.get(), d->SSound);
         SetSwitch(m_AllMusic.get(), d->SMusic);
@@ -143,19 +144,21 @@ void SettingView::Setup() {
     if (d) {
         if (platform::Toggle* t = radio(m_FpsUnits.get(), d->SFpsUnits == 1 ? 1 : 0)) t->SetIsOn(true);
         CallbackFpsUnits(d->SFpsUnits);
-        if (platform::Toggle* t = radio(m_NumericalUnits.get(), d->SNumericalUnits != 0 ? 1 : 0)) t->SetIsOn(true);
+        if (platform::Toggle* t = radio(m_NumericalUnits.get(), d->SNumericalUnits != 0 ? 1 : 0))
+            t->SetIsOn(true);
     }
     for (int i = 0; i < 2; ++i) {
         if (platform::Toggle* t = radio(m_FpsUnits.get(), i))
-            ToolsListener::OnClickToggleAddListener(t->transform(), [this](int v) { CallbackFpsUnits(v); }, i,
-                                                    AudioClipType::DefaultButton);
+            ToolsListener::OnClickToggleAddListener(
+                t->transform(), [this](int v) { CallbackFpsUnits(v); }, i, AudioClipType::DefaultButton);
         if (platform::Toggle* t = radio(m_NumericalUnits.get(), i))
-            ToolsListener::OnClickToggleAddListener(t->transform(), [this](int v) { CallbackNumericalUnits(v); }, i,
-                                                    AudioClipType::DefaultButton);
+            ToolsListener::OnClickToggleAddListener(
+                t->transform(), [this](int v) { CallbackNumericalUnits(v); }, i,
+                AudioClipType::DefaultButton);
     }
 
-    ToolsListener::OnClickAddListener(TransformOf(c, "ButtonDel/Button"), [this] { CallbackButtonDel(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(c, "ButtonDel/Button"), [this] { CallbackButtonDel(); }, AudioClipType::DefaultButton);
 
     SetText(c, "Volume/Text", Def::lc->GetText(TextType::BText14));
     SetText(c, "AllSounds/Text", Def::lc->GetText(TextType::BText15));
@@ -165,8 +168,8 @@ void SettingView::Setup() {
     SetText(c, "NumericalUnits/RadioButtonHolder/RadioButton1/Text", Def::lc->GetText(TextType::BText19));
     SetText(c, "Language/Text", Def::lc->GetText(TextType::BText20));
 
-    ToolsListener::OnClickAddListener(TransformOf(c, "CDK/InputField/ButtonCheck"), [this] { CDK(); },
-                                      AudioClipType::DefaultButton);
+    ToolsListener::OnClickAddListener(
+        TransformOf(c, "CDK/InputField/ButtonCheck"), [this] { CDK(); }, AudioClipType::DefaultButton);
     // Shown whatever the review version of the start-up check says.
     if (platform::GameObject* cdk = c->Find("CDK")) cdk->SetActive(true);
 
@@ -293,15 +296,20 @@ void SettingView::Send(const std::string& code, bool wasPending) {
     m_InFlight.insert(code);
     std::string url = ToolsManager::GetUrl(AppInfo::SUBMIT_CHECK_URL, code);
     StartCoroutine(ToolsManager::GetRequest(
-        url, [this, code, wasPending](bool ok, const std::string& body, int) { CallGetSubmitCheckUrl(ok, body, code, wasPending); },
+        url,
+        [this, code, wasPending](bool ok, const std::string& body, int) {
+            CallGetSubmitCheckUrl(ok, body, code, wasPending);
+        },
         0));
 }
 
-void SettingView::CallGetSubmitCheckUrl(bool ok, const std::string& body, const std::string& code, bool wasPending) {
+void SettingView::CallGetSubmitCheckUrl(bool ok, const std::string& body, const std::string& code,
+                                        bool wasPending) {
     m_InFlight.erase(code);
     // A failed or unreadable answer leaves the code pending.
     if (!ok) return;
-    std::unique_ptr<RetInfoSubmitCheck> r = body.empty() ? nullptr : ToolsJson::JsonDecode<RetInfoSubmitCheck>(body);
+    std::unique_ptr<RetInfoSubmitCheck> r =
+        body.empty() ? nullptr : ToolsJson::JsonDecode<RetInfoSubmitCheck>(body);
     if (!r) {
         Alert(TextType::BText36);
         return;
@@ -334,7 +342,8 @@ bool SettingView::GrantReward(const RetInfoSubmitCheck& r) {
     int32_t id = 0;
     double value = 0;
     if (!ParseWhole(r.id, id)) return Reject(r, "id"), false;
-    if (!ParseWhole(r.value, value) || !std::isfinite(value) || !(value > 0)) return Reject(r, "value"), false;
+    if (!ParseWhole(r.value, value) || !std::isfinite(value) || !(value > 0))
+        return Reject(r, "value"), false;
     RewardType kind;
     double amount = value;
     if (r.type == "Coin") {
@@ -345,11 +354,13 @@ bool SettingView::GrantReward(const RetInfoSubmitCheck& r) {
         const bool ingots = r.type == "GoldenIngot";
         const int held = ingots ? std::max(d->GoldenIngot, d->RGoldenIngot) : std::max(d->Ruby, d->RRuby);
         const double whole = std::trunc(value);
-        if (whole < 1 || whole > static_cast<double>(INT_MAX) - std::max(0, held)) return Reject(r, "amount"), false;
+        if (whole < 1 || whole > static_cast<double>(INT_MAX) - std::max(0, held))
+            return Reject(r, "amount"), false;
         kind = ingots ? RewardType::GI : RewardType::R;
         amount = whole;
     } else if (r.type == "Item") {
-        if (value != std::trunc(value) || value > INT_MAX || !g->m_ItemConfig.GetItemInfos(static_cast<int>(value)))
+        if (value != std::trunc(value) || value > INT_MAX ||
+            !g->m_ItemConfig.GetItemInfos(static_cast<int>(value)))
             return Reject(r, "item"), false;
         kind = RewardType::I;
     } else {

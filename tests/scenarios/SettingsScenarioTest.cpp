@@ -175,18 +175,21 @@ TEST_F(SettingsScenario, SwitchesFrameRateInformationAndDeletingTheSave) {
     };
     ASSERT_TRUE(music());
     EXPECT_FALSE(music()->mute);
-    EXPECT_EQ(Play(kOpen + "click " + kRows + "AllSounds/ToggleOnOff\"\n" + "expect-active " + kRows +
-                   "AllSounds/ToggleOnOff/ToggleOff\" true\n" + "click " + kRows +
-                   "FpsUnits/RadioButtonHolder/RadioButton1\"\n" + "slide " + kRows + "Volume/Slider\" 0.53\n" +
-                   "expect " + kRows + "Information/Text\" 玩家信息\n" + "click " + kRows + "Information\"\n"),
-              "");
+    EXPECT_EQ(
+        Play(kOpen + "click " + kRows + "AllSounds/ToggleOnOff\"\n" + "expect-active " + kRows +
+             "AllSounds/ToggleOnOff/ToggleOff\" true\n" + "click " + kRows +
+             "FpsUnits/RadioButtonHolder/RadioButton1\"\n" + "slide " + kRows + "Volume/Slider\" 0.53\n" +
+             "expect " + kRows + "Information/Text\" 玩家信息\n" + "click " + kRows + "Information\"\n"),
+        "");
     EXPECT_TRUE(music()->mute);
     EXPECT_EQ(Record().SSound, 1);
     EXPECT_EQ(Record().SVolume, 53);
     EXPECT_EQ(platform::Application::targetFrameRate, 30);
-    platform::GameObject* info = Find("Canvas/BaseControl/SettingView/View/Scroll View/Viewport/Content/Information/Text");
+    platform::GameObject* info =
+        Find("Canvas/BaseControl/SettingView/View/Scroll View/Viewport/Content/Information/Text");
     EXPECT_EQ(info->GetComponent<platform::Text>()->text, User().GetName() + "\n" + User().GetOpenID());
-    EXPECT_EQ(Play("click " + kRows + "Information\"\nexpect " + kRows + "Information/Text\" 玩家信息\n"), "");
+    EXPECT_EQ(Play("click " + kRows + "Information\"\nexpect " + kRows + "Information/Text\" 玩家信息\n"),
+              "");
     QuitGame();
 
     platform::Application::targetFrameRate = 45;
@@ -194,14 +197,17 @@ TEST_F(SettingsScenario, SwitchesFrameRateInformationAndDeletingTheSave) {
     RunFrames(3);  // the tabs' first frame
     EXPECT_EQ(platform::Application::targetFrameRate, 30);
     EXPECT_EQ(Record().SVolume, 53);
-    EXPECT_TRUE(Find("Canvas/BaseControl/SettingView/View/Scroll View/Viewport/Content/FpsUnits/RadioButtonHolder/RadioButton1")
+    EXPECT_TRUE(Find("Canvas/BaseControl/SettingView/View/Scroll "
+                     "View/Viewport/Content/FpsUnits/RadioButtonHolder/RadioButton1")
                     ->GetComponent<platform::Toggle>()
                     ->isOn());
     EXPECT_TRUE(music()->mute);
 
     // Three confirmations delete the save and the preferences and end the game.
-    const std::string confirm = "click TipsCanvas/TipsControl/PopupDel/View/Buttons/ButtonConfirm\nwait 0.2\n";
-    EXPECT_EQ(Play(kOpen + "click " + kRows + "ButtonDel/Button\"\nwait 0.2\n" + confirm + confirm + confirm), "");
+    const std::string confirm =
+        "click TipsCanvas/TipsControl/PopupDel/View/Buttons/ButtonConfirm\nwait 0.2\n";
+    EXPECT_EQ(Play(kOpen + "click " + kRows + "ButtonDel/Button\"\nwait 0.2\n" + confirm + confirm + confirm),
+              "");
     EXPECT_TRUE(Quitting());
     platform::SaveWriter::Flush();
     EXPECT_FALSE(fs::exists(DataDir() / "SData.txt"));
@@ -213,14 +219,16 @@ TEST_F(SettingsScenario, KillAchievementClaim) {
     PrepareSave([](SavedData& d) { d.HkillNum = 150; });
     ASSERT_TRUE(StartGame());
     const int ruby = Record().Ruby;
-    const std::string rows = "\"Canvas/BaseControl/AchievementView/View/Vertical Scroll View/Viewport/Content/";
+    const std::string rows =
+        "\"Canvas/BaseControl/AchievementView/View/Vertical Scroll View/Viewport/Content/";
     const std::string dot = "Canvas/BaseControl/ButtonBarView/View/ButtonAchievement/RedDot";
     EXPECT_EQ(Play("wait 1.2\nexpect-active " + dot + " true\n" +
                    "click Canvas/BaseControl/ButtonBarView/View/ButtonAchievement\nwait 0.5\n" +
                    "expect Canvas/BaseControl/AchievementView/View/Num 0/49\n" + "expect " + rows +
-                   "Item1/Bar/BarText\" 150/100\n" + "click " + rows + "Item1/Buttons/Button\"\nwait 0.2\n" + "expect " +
-                   rows + "Item1/Bar/BarText\" 150/1K\n" + "expect Canvas/BaseControl/AchievementView/View/Num 1/49\n" +
-                   "expect-active " + dot + " false\n"),
+                   "Item1/Bar/BarText\" 150/100\n" + "click " + rows + "Item1/Buttons/Button\"\nwait 0.2\n" +
+                   "expect " + rows + "Item1/Bar/BarText\" 150/1K\n" +
+                   "expect Canvas/BaseControl/AchievementView/View/Num 1/49\n" + "expect-active " + dot +
+                   " false\n"),
               "");
     EXPECT_EQ(Record().Ruby, ruby + 2);
     EXPECT_EQ(Record().NoviceStep[TaskType::S7].v, 1);

@@ -1,13 +1,12 @@
 // The achievements tab on the real layout: rows, claims, red dot, the video claim and the
 // pairing of saved records with table rows by id.
-#include "game/View/BarsFixture.h"
-
 #include <algorithm>
 
 #include "AD/ADManager.h"
 #include "Items/AchievementItem.h"
 #include "View/AchievementView.h"
 #include "View/ButtonBarView.h"
+#include "game/View/BarsFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 
@@ -89,7 +88,8 @@ TEST_F(AchievementViewTest, RewardTextsByKind) {
     EXPECT_EQ(TextAt(Row(0, "Desc2")), "奖励金砖10个");
     EXPECT_EQ(TextAt(Row(3, "Desc2")), "奖励宝箱1个");
     // An item reward names the item; an unknown item shows nothing.
-    AchievementInfo& row = tables_->m_AchievementConfig.m_AchievementTypes[UnlockType::HMaxLayer].begin().value();
+    AchievementInfo& row =
+        tables_->m_AchievementConfig.m_AchievementTypes[UnlockType::HMaxLayer].begin().value();
     const AchievementInfo keep = row;
     row.rewardType = RewardType::I;
     row.value = 7010041;

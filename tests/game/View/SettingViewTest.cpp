@@ -1,13 +1,12 @@
 // The settings tab on the real layout: the switches and radio buttons, the information row, the
 // code as sent, the strict reading of a redemption reply and the pending list of codes.
-#include "game/View/BarsFixture.h"
-
 #include <fstream>
 
 #include "Controls/AudioSourceControl.h"
 #include "Datas/AppInfo.h"
 #include "Datas/RetInfoSubmitCheck.h"
 #include "View/SettingView.h"
+#include "game/View/BarsFixture.h"
 #include "platform/services/Audio.h"
 #include "platform/services/Http.h"
 #include "platform/ui/Button.h"
@@ -19,8 +18,10 @@ namespace {
 const std::string kView = "Canvas/BaseControl/SettingView/View/";
 const std::string kRows = kView + "Scroll View/Viewport/Content/";
 
-std::string Reply(const std::string& ret, const std::string& type, const std::string& id, const std::string& value) {
-    return "{\"ret\":\"" + ret + "\",\"type\":\"" + type + "\",\"id\":\"" + id + "\",\"value\":\"" + value + "\"}";
+std::string Reply(const std::string& ret, const std::string& type, const std::string& id,
+                  const std::string& value) {
+    return "{\"ret\":\"" + ret + "\",\"type\":\"" + type + "\",\"id\":\"" + id + "\",\"value\":\"" + value +
+           "\"}";
 }
 
 }  // namespace
@@ -48,10 +49,14 @@ TEST_F(SettingViewTest, SwitchesRadiosAndTheInformationRow) {
     EXPECT_EQ(TextAt(kRows + "AllSounds/Text"), "背景音乐");
     EXPECT_EQ(TextAt(kRows + "NumericalUnits/RadioButtonHolder/RadioButton1/Text"), "科学");
     // Restored from the record without running a handler, and applied.
-    EXPECT_TRUE(Find(kRows + "FpsUnits/RadioButtonHolder/RadioButton1")->GetComponent<platform::Toggle>()->isOn());
-    EXPECT_FALSE(Find(kRows + "FpsUnits/RadioButtonHolder/RadioButton0")->GetComponent<platform::Toggle>()->isOn());
+    EXPECT_TRUE(
+        Find(kRows + "FpsUnits/RadioButtonHolder/RadioButton1")->GetComponent<platform::Toggle>()->isOn());
+    EXPECT_FALSE(
+        Find(kRows + "FpsUnits/RadioButtonHolder/RadioButton0")->GetComponent<platform::Toggle>()->isOn());
     EXPECT_EQ(platform::Application::targetFrameRate, 30);
-    EXPECT_TRUE(Find(kRows + "NumericalUnits/RadioButtonHolder/RadioButton1")->GetComponent<platform::Toggle>()->isOn());
+    EXPECT_TRUE(Find(kRows + "NumericalUnits/RadioButtonHolder/RadioButton1")
+                    ->GetComponent<platform::Toggle>()
+                    ->isOn());
     // The volume survives being shown on the slider (a cut toward zero would make it 52).
     EXPECT_EQ(Data().SVolume, 53);
 
@@ -69,7 +74,9 @@ TEST_F(SettingViewTest, SwitchesRadiosAndTheInformationRow) {
     Find(kRows + "FpsUnits/RadioButtonHolder/RadioButton0")->GetComponent<platform::Toggle>()->SetIsOn(true);
     EXPECT_EQ(Data().SFpsUnits, 0);
     EXPECT_EQ(platform::Application::targetFrameRate, 45);
-    Find(kRows + "NumericalUnits/RadioButtonHolder/RadioButton0")->GetComponent<platform::Toggle>()->SetIsOn(true);
+    Find(kRows + "NumericalUnits/RadioButtonHolder/RadioButton0")
+        ->GetComponent<platform::Toggle>()
+        ->SetIsOn(true);
     EXPECT_EQ(Data().SNumericalUnits, 0);
 
     EXPECT_EQ(TextAt(kRows + "Information/Text"), "玩家信息");
@@ -134,7 +141,9 @@ TEST_F(SettingViewTest, ReplyIsReadStrictly) {
         Frames(1);
         EXPECT_EQ(Data().Ruby - before, c.rubies);
         const auto alerts = AlertTexts();
-        EXPECT_EQ(std::vector<std::string>(alerts.begin() + static_cast<long>(std::min(shown, alerts.size())), alerts.end()), c.alerts);
+        EXPECT_EQ(std::vector<std::string>(alerts.begin() + static_cast<long>(std::min(shown, alerts.size())),
+                                           alerts.end()),
+                  c.alerts);
         const bool malformedOk = c.body.rfind("{\"ret\":\"OK\"", 0) == 0 && c.rubies == 0;
         EXPECT_EQ(err.empty(), !malformedOk) << err;
     }

@@ -96,8 +96,11 @@ TEST_F(HttpTest, BodyOverTheLimitFails) {
         HttpAwaiter* a = Start(server.Url(c.path));
         ASSERT_TRUE(TickUntil([&] { return a->done; }));
         EXPECT_EQ(a->result.ok, c.ok) << a->result.text;
-        if (c.ok) EXPECT_EQ(a->result.text.size(), limit);
-        else EXPECT_NE(a->result.text.find("over"), std::string::npos) << a->result.text;
+        if (c.ok) {
+            EXPECT_EQ(a->result.text.size(), limit);
+        } else {
+            EXPECT_NE(a->result.text.find("over"), std::string::npos) << a->result.text;
+        }
     }
 }
 
