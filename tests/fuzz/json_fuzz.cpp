@@ -1,5 +1,6 @@
 // libFuzzer target for the JSON record reader: any bytes either read as a record or as null,
 // never crash; a record that reads writes a text that reads again, and the text settles.
+// Run it with scripts/fuzz-json (tests/fuzz/README.md); its seed corpus is tests/fuzz/corpus.
 #include <tsl/ordered_map.h>
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Datas/CheckAntiInfo.h"
 #include "Datas/Enums.h"
 #include "platform/json/Json.h"
 
@@ -70,5 +72,6 @@ void Check(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     Check<FuzzRecord>(text);
+    Check<CheckAntiInfo>(text);  // the start-up reply, as the server sends it
     return 0;
 }
