@@ -66,7 +66,9 @@ TEST_F(BuildingViewTest, BatchesBuyTheWholeMultiplierUntilCoinsOrTheTopRunOut) {
         EXPECT_EQ(Building(c.id).l, c.to);
         EXPECT_EQ(AlertTexts(), c.alerts);
         EXPECT_EQ(Label(Row(c.id, "Lv/Text")), "Lv." + std::to_string(c.to));
-        if (!c.price.empty()) EXPECT_EQ(Label(Row(c.id, "Button/Reward/Text")), c.price);
+        if (!c.price.empty()) {
+            EXPECT_EQ(Label(Row(c.id, "Button/Reward/Text")), c.price);
+        }
         EXPECT_EQ(Shown(Row(c.id, "Button")), c.to < top);
     }
 }
