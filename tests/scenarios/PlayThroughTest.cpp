@@ -1,9 +1,9 @@
 // The whole game as a player meets it, headless against the real server with one seed: consent,
 // the tutorial by its banner, summons from the home and the hero tab, levels and buildings bought
-// with what the fight pays, a chest opened, a video watched, the tower past layer 20, a new world,
-// and a second start an hour later with its offline reward. After every step the save reads back
-// whole, and its lifetime counters never fall.
-#include <cstdio>
+// with what the fight pays, the tower past layer 20, a chest opened, a video watched, a gift code
+// redeemed, a new world, and a second start an hour later with its offline reward. After every
+// step the save reads back whole, and its lifetime counters never fall.
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -12,6 +12,7 @@
 
 #include "AD/ADManager.h"
 #include "AD/AdSdkManager.h"
+#include "Configs/GameConfig.h"
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "GameFixture.h"
@@ -208,7 +209,26 @@ TEST_F(PlayThrough, FromConsentToANewWorldAndBack) {
     // A new world.
     const int worlds = Record().MagicArrayNum;
     const int deepest = Record().MaxLayer;
-    User().AddGoldenCoin2(1e13, false);  // the new world's price, which no short play earns
+    // A gift code worth the new world's price, which no short play earns: added to the server,
+    // typed into the settings tab.
+    {
+        const double price = GameConfig::Instance->m_NewMapCoin;
+        GiftCode g;
+        g.code = "NEWWORLD";
+        g.type = "Coin";
+        g.id = 1;
+        g.value = std::to_string(static_cast<long long>(std::ceil(price / GameConfig::Instance->GetRewardGoldenCoin(1))));
+        std::string err;
+        ASSERT_TRUE(Server().store().AddCode(g, ServerNow() - 100, &err)) << err;
+        const std::string rows = "Canvas/BaseControl/SettingView/View/Scroll View/Viewport/Content/";
+        ASSERT_EQ(Play("click " + kBar + "ButtonSetting\nwait 0.5\ntype \"" + rows +
+                       "CDK/InputField\" NEWWORLD\nclick \"" + rows + "CDK/InputField/ButtonCheck\"\n"),
+                  "");
+        ASSERT_TRUE(RunUntil([&] { return Record().GoldenCoin >= price; }, 5));
+        EXPECT_EQ(Server().store().CountRedemptions("NEWWORLD"), 1);
+        ASSERT_EQ(Play("click " + kBar + "ButtonSetting\nwait 0.3\n"), "");
+        Step("a gift code");
+    }
     ASSERT_TRUE(User().CheckMapView(false));
     TipsControl::Instance->ShowConfirmMap(ADType::Empty);
     ASSERT_EQ(Play("click \"" + kTips + "ConfirmMap/Buttons/ButtonCancel\"\n"), "");
