@@ -47,7 +47,8 @@ void MainControl::InitCallBack() {
     if (!u || !u->GetSData()) return;
     if (u->m_CalcManager) u->m_CalcManager->Calc(CalcType::Init);
     if (TipsControl* tips = TipsControl::Instance) {
-        if (u->GetSData()->IsGameState == GameState::ReStartGame)
+        // A report whose gifts were never taken (the game ended first) is shown again.
+        if (u->GetSData()->IsGameState == GameState::ReStartGame || u->GetSData()->IsNewMapReward)
             tips->ShowNewMap();
         else
             tips->ShowOfflineRewards();

@@ -287,6 +287,7 @@ void UserControl::NewWorld(ADType adType) {
     SavedData before = *m_SData;
     m_SData->IsADType = adType;
     m_SData->IsLayerNum = m_SData->MaxLayer;
+    m_SData->IsNewMapReward = true;
     if (m_NoviceManager) {
         m_NoviceManager->SetNovice(TaskType::S13, 0, 1);
         m_NoviceManager->SetNovice(TaskType::S14, 0, 1);

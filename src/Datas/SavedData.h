@@ -90,6 +90,8 @@ public:
     tsl::ordered_map<TaskType, TaskData> NoviceStep;
     // Gift codes sent and not yet answered: a reply that never came is asked for again.
     std::vector<std::string> CDKPending;
+    // The new-world report's gifts are still to be granted (older files read false).
+    bool IsNewMapReward = false;
 
     // Repairs and extends the record at every load of "Main": every table row gets its entry.
     void CheckData();
@@ -166,5 +168,6 @@ public:
         v("ItemDatas", &SavedData::ItemDatas);
         v("NoviceStep", &SavedData::NoviceStep);
         v("CDKPending", &SavedData::CDKPending);
+        v("IsNewMapReward", &SavedData::IsNewMapReward);
     }
 };
