@@ -271,7 +271,7 @@ bool UserControl::Restart(SavedData before, bool clearScene) {
     if (!SaveNow("重新启动游戏")) {
         *m_SData = std::move(before);
         ReportProblem("new world not started: the save could not be written");
-        if (TipsControl::Instance) TipsControl::Instance->ShowAlart("存档写入失败，新世界未开启，请稍后重试", 3.0f);
+        if (TipsControl::Instance) TipsControl::Instance->ShowAlart(TextType::BText39, 3.0f);
         return false;
     }
     if (clearScene && MainControl::Instance) MainControl::Instance->Clear();

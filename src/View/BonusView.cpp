@@ -119,6 +119,8 @@ void BonusView::ADCallBackBonus(CallbackType result, ADType adType) {
         u->SetBonusCount();
     }
     Refresh();
+    // The wait shows at once, not at the next second.
+    if (free) RefreshButtons();
     const BonusInfo* row = g->m_ADLevelConfig.GetADLevel(level);
     if (!row) return;
     const int f = free ? 1 : 2;

@@ -162,7 +162,7 @@ std::string ExpectedFirstSave(const GameConfig& g, int64_t now) {
         s += std::string(first ? "" : ",") + "\"" + ToString(step) + "\":{\"v\":0.0,\"S\":\"N\"}";
         first = false;
     }
-    return s + "},\"CDKPending\":[]}";
+    return s + "},\"CDKPending\":[],\"IsNewMapReward\":false}";
 }
 
 TEST_F(UserControlTest, FirstStartMakesTheRecordAndSavesOnTheFirstSecond) {
@@ -485,7 +485,7 @@ TEST_F(UserControlTest, ANewWorldThatCannotBeSavedChangesNothingAndCanBeTriedAga
     EXPECT_NE(err.find("new world not started"), std::string::npos) << err;
     EXPECT_EQ(*platform::json::ToJson(Data()), before);
     EXPECT_EQ(SaveText(), onDisk);
-    EXPECT_EQ(AlertTexts().back(), "存档写入失败，新世界未开启，请稍后重试");
+    EXPECT_EQ(AlertTexts().back(), "未知错误");
     Engine::Get().Tick(0.02f);
     EXPECT_NE(Engine::Get().currentScene(), "Main");  // no reload: the scene runs on
 

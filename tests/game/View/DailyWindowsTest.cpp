@@ -56,6 +56,7 @@ TEST_F(DailyWindowsTest, BonusPaysItsLevelFreeOrDoubledForAVideo) {
         Data().GoldenIngot = 0;
         Data().MaxLayer = c.maxLayer;
         Data().BonusCount = 0;
+        Data().BonusDay = user_->GetDay();
         v->ADCallBackBonus(CallbackType::Confirm, c.ad);
         EXPECT_EQ(Data().GoldenCoin, c.coins) << c.maxLayer << ToString(c.ad);
         EXPECT_EQ(Data().GoldenIngot, c.ingots) << c.maxLayer << ToString(c.ad);

@@ -32,10 +32,16 @@ TEST_F(LiftBarViewTest, ButtonsAreCaptionedAndRegistered) {
         EXPECT_EQ(TextAt(path + "/Text"), caption);
         EXPECT_EQ(user_->GetFunType(type), Find(path));
     }
-    // Their windows come with their panels; until then a tap opens nothing and alerts nothing.
-    Click(kBar + "ButtonMap");
-    Click(kBar + "ButtonAbyss");
-    EXPECT_TRUE(UIControl::Instance->m_ViewDic.empty());
+    // Each opens its window, without an alert.
+    const std::pair<const char*, ViewType> windows[] = {
+        {"ButtonMap", ViewType::MapView}, {"ButtonPositiveEnergy", ViewType::PositiveEnergyView},
+        {"ButtonBonus", ViewType::BonusView}, {"ButtonAbyss", ViewType::AbyssView}};
+    for (const auto& [button, type] : windows) {
+        Click(kBar + button);
+        platform::GameObject* view = UIControl::Instance->GetView(type);
+        EXPECT_TRUE(view && view->activeSelf()) << button;
+        UIControl::Instance->Close();
+    }
     EXPECT_TRUE(AlertTexts().empty());
 }
 
@@ -114,5 +120,6 @@ TEST_F(LiftBarViewTest, TheTrialButtonWantsTheDeepestLayerAndAScheduledTrial) {
         Data().NewTaskTimer = c.timer;
         Click(kBar + "ButtonNewTask");
         EXPECT_EQ(AlertTexts(), c.alerts ? std::vector<std::string>{alert} : std::vector<std::string>{});
+        UIControl::Instance->Close();  // the trial list, when it opened
     }
 }
