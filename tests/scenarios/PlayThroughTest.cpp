@@ -238,6 +238,10 @@ TEST_F(PlayThrough, FromConsentToANewWorldAndBack) {
     EXPECT_EQ(Record().MaxLayer, 0);
     EXPECT_EQ(Record().IsLayerNum, deepest);
     EXPECT_TRUE(Shown(kTips + "NewMap"));
+    // The report's button shows once its lines are told; the gifts are taken once.
+    ASSERT_EQ(Play("wait 6\nclick \"" + kTips + "NewMap/View/Buttons/Button\"\n"), "");
+    EXPECT_FALSE(Record().IsNewMapReward);
+    EXPECT_FALSE(Shown(kTips + "NewMap"));
     Step("a new world");
 
     // Quit; an hour later the second start pays for the time away.
