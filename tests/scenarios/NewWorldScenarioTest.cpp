@@ -137,4 +137,34 @@ TEST_F(NewWorldScenario, BonusEventAndAbyssPayTheirDailyRewards) {
     EXPECT_EQ(Record().Pearl, 3);
 }
 
+TEST_F(NewWorldScenario, AQuitDuringTheReportShowsItAgainWithTheSameTrial) {
+    PrepareLateGame();
+    ASSERT_TRUE(StartGame());
+    ASSERT_EQ(Play("click Canvas/BaseControl/LiftBarView/ButtonMap\nwait 0.5\n"
+                   "click " + kMap + "Buttons/Button\"\nwait 0.5\n"
+                   "click TipsCanvas/TipsControl/ConfirmMap/Buttons/ButtonCancel\nwait 1\nscene Main\nwait 2\n"),
+              "");
+    const int64_t trial = Record().NewTaskTimer;
+    ASSERT_GT(trial, 0);
+    QuitGame();  // before the report's button
+    auto saved = ReadSave();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->IsNewMapReward);
+    EXPECT_EQ(saved->NewTaskTimer, trial);
+
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(Record().NewTaskTimer, trial);
+    ASSERT_EQ(Play("wait 6\nexpect \"" + kReport + "GridText/Text(Clone)#5\" 最深层数：地牢第120层(超越45.12%的挑战者)\n"
+                   "click \"" + kReport + "Buttons/Button\"\nwait 1\n"),
+              "");
+    EXPECT_EQ(Record().NewTaskTimer, trial);
+    EXPECT_EQ(Record().ItemDatas[7010066].l, 1);
+    QuitGame();
+    ASSERT_TRUE(StartGame());  // nothing pending: no report
+    RunSeconds(1);
+    EXPECT_FALSE(Record().IsNewMapReward);
+    EXPECT_EQ(Record().ItemDatas[7010066].l, 1);
+    EXPECT_EQ(Find("TipsCanvas/TipsControl/NewMap")->activeSelf(), false);
+}
+
 }  // namespace
