@@ -147,7 +147,7 @@ void UserControl::Init(const _MyDelegateFun& callback) {
                      kept.c_str());
         std::string name = report.asidePath.substr(report.asidePath.find_last_of('/') + 1);
         m_LoadNotice = name.empty() ? std::string("存档无法读取，已开始新游戏")
-                                    : "存档无法读取，已另存为" + name + "，已开始新游戏";
+                                    : "存档无法读取，已开始新游戏\n副本：" + name;
     }
     if (!m_SData) {
         m_SData = std::make_unique<SavedData>();

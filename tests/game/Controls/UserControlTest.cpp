@@ -508,7 +508,7 @@ TEST_F(UserControlTest, ADamagedSaveIsNamedInAnAlertOnceMainIsUp) {
     EXPECT_TRUE(AlertTexts().empty());
     user_->CheckUpdate();
     ASSERT_EQ(AlertTexts().size(), 1u);
-    EXPECT_EQ(AlertTexts()[0].rfind("存档无法读取，已另存为SData.txt.unreadable-", 0), 0u) << AlertTexts()[0];
+    EXPECT_EQ(AlertTexts()[0].rfind("存档无法读取，已开始新游戏\n副本：SData.txt.unreadable-", 0), 0u) << AlertTexts()[0];
     user_->CheckUpdate();
     EXPECT_EQ(AlertTexts().size(), 1u);
 }
