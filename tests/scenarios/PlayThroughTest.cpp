@@ -229,9 +229,11 @@ TEST_F(PlayThrough, FromConsentToANewWorldAndBack) {
         ASSERT_EQ(Play("click " + kBar + "ButtonSetting\nwait 0.3\n"), "");
         Step("a gift code");
     }
-    ASSERT_TRUE(User().CheckMapView(false));
-    TipsControl::Instance->ShowConfirmMap(ADType::Empty);
-    ASSERT_EQ(Play("click \"" + kTips + "ConfirmMap/Buttons/ButtonCancel\"\n"), "");
+    // The new-world window, its start button, the confirmation's start button.
+    ASSERT_EQ(Play("click " + kLeft + "ButtonMap\nwait 1\nclick \"PopupCanvas/UIControl/MapView(Clone)/Buttons/Button\"\n"
+                   "wait 0.3\nexpect-active " + kTips + "ConfirmMap true\n"
+                   "click \"" + kTips + "ConfirmMap/Buttons/ButtonCancel\"\n"),
+              "");
     ASSERT_TRUE(RunUntil(InMain, 30));
     RunSeconds(0.5);
     EXPECT_EQ(Record().MagicArrayNum, worlds + 1);
