@@ -20,6 +20,9 @@ void SdlText::Clear() {
     for (auto& [k, f] : fonts_)
         if (f) TTF_CloseFont(f);
     fonts_.clear();
+    for (auto& [k, f] : fallbacks_)
+        if (f) TTF_CloseFont(f);
+    fallbacks_.clear();
 }
 
 TTF_Font* SdlText::Font(int px, bool bold) {
@@ -34,6 +37,34 @@ TTF_Font* SdlText::Font(int px, bool bold) {
     if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     fonts_[key] = f;
     return f;
+}
+
+TTF_Font* SdlText::Fallback(int px, bool bold) {
+    if (Text::fallbackFontPath.empty()) return nullptr;
+    auto key = std::make_pair(px, bold);
+    auto it = fallbacks_.find(key);
+    if (it != fallbacks_.end()) return it->second;
+    // A missing fallback only costs the glyphs the main font lacks: no message.
+    TTF_Font* f = TTF_OpenFontIndex(Text::fallbackFontPath.c_str(), px, 0);
+    if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    fallbacks_[key] = f;
+    return f;
+}
+
+TTF_Font* SdlText::PickFont(uint32_t cp, TTF_Font* main, TTF_Font* fallback) {
+    if (fallback && cp > 0x7F && !TTF_GlyphIsProvided32(main, cp) && TTF_GlyphIsProvided32(fallback, cp))
+        return fallback;
+    return main;
+}
+
+uint32_t SdlText::NextCodepoint(const std::string& s, size_t& i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    uint32_t cp = n == 1 ? c : c & (0x7Fu >> n);
+    for (size_t k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+    i += n;
+    return cp;
 }
 
 const TextImage* SdlText::Get(const DrawCmd& cmd, float scale) {
@@ -78,9 +109,10 @@ void SdlText::Render(const DrawCmd& cmd, float scale, Entry& e) {
     float boxW = cmd.boxSize.x * scale;
     bool wrap = b.horizontalOverflow == HorizontalWrapMode::Wrap && boxW > 0;
     auto advance = [&](uint32_t cp, const TextRun& run) {
+        bool isBold = run.bold || blockBold;
         int adv = 0;
-        if (TTF_GlyphMetrics32((run.bold || blockBold) ? bold : regular, cp, nullptr, nullptr, nullptr,
-                               nullptr, &adv) != 0)
+        if (TTF_GlyphMetrics32(PickFont(cp, isBold ? bold : regular, Fallback(px, isBold)), cp, nullptr,
+                               nullptr, nullptr, nullptr, &adv) != 0)
             adv = px / 2;
         return adv;
     };
@@ -97,16 +129,37 @@ void SdlText::Render(const DrawCmd& cmd, float scale, Entry& e) {
     }
     if (lines.empty()) return;
 
-    // Measure the pieces as they will be drawn (kerning included).
+    // Split each run where the main font lacks a glyph the fallback has, then measure the pieces as
+    // they will be drawn (kerning included).
+    struct Piece {
+        std::string text;
+        TTF_Font* font;
+        const TextRun* run;
+        int width;
+    };
     int maxLine = 0;
-    std::vector<std::vector<int>> widths(lines.size());
+    std::vector<std::vector<Piece>> pieces(lines.size());
     std::vector<int> lineW(lines.size(), 0);
     for (size_t li = 0; li < lines.size(); ++li) {
         for (const TextRun& r : lines[li].runs) {
-            int w = 0, h = 0;
-            TTF_SizeUTF8((r.bold || blockBold) ? bold : regular, r.text.c_str(), &w, &h);
-            widths[li].push_back(w);
-            lineW[li] += w;
+            bool isBold = r.bold || blockBold;
+            TTF_Font* main = isBold ? bold : regular;
+            TTF_Font* fb = Fallback(px, isBold);
+            for (size_t i = 0; i < r.text.size();) {
+                size_t start = i;
+                TTF_Font* f = PickFont(NextCodepoint(r.text, i), main, fb);
+                size_t end = i;
+                while (i < r.text.size()) {
+                    size_t next = i;
+                    if (PickFont(NextCodepoint(r.text, next), main, fb) != f) break;
+                    end = i = next;
+                }
+                Piece piece{r.text.substr(start, end - start), f, &r, 0};
+                int h = 0;
+                TTF_SizeUTF8(f, piece.text.c_str(), &piece.width, &h);
+                lineW[li] += piece.width;
+                pieces[li].push_back(std::move(piece));
+            }
         }
         maxLine = std::max(maxLine, lineW[li]);
     }
@@ -129,16 +182,15 @@ void SdlText::Render(const DrawCmd& cmd, float scale, Entry& e) {
     for (size_t li = 0; li < lines.size(); ++li) {
         int x = static_cast<int>(std::lround(xs[li] - minX));
         int y = static_cast<int>(li) * lineSkip;
-        for (size_t k = 0; k < lines[li].runs.size(); ++k) {
-            const TextRun& r = lines[li].runs[k];
-            if (r.text.empty()) continue;
+        for (const Piece& piece : pieces[li]) {
+            const TextRun& r = *piece.run;
+            if (piece.text.empty()) continue;
             SDL_Color c = base;
             if (r.hasColor)
                 c = {static_cast<Uint8>(std::lround(std::clamp(r.color.r, 0.0f, 1.0f) * 255)),
                      static_cast<Uint8>(std::lround(std::clamp(r.color.g, 0.0f, 1.0f) * 255)),
                      static_cast<Uint8>(std::lround(std::clamp(r.color.b, 0.0f, 1.0f) * 255)), 255};
-            SDL_Surface* g =
-                TTF_RenderUTF8_Blended((r.bold || blockBold) ? bold : regular, r.text.c_str(), c);
+            SDL_Surface* g = TTF_RenderUTF8_Blended(piece.font, piece.text.c_str(), c);
             if (g) {
                 // Copied as they are: blending onto the clear surface would darken the glyph edges.
                 SDL_SetSurfaceBlendMode(g, SDL_BLENDMODE_NONE);
@@ -146,7 +198,7 @@ void SdlText::Render(const DrawCmd& cmd, float scale, Entry& e) {
                 SDL_BlitSurface(g, nullptr, surf, &dst);
                 SDL_FreeSurface(g);
             }
-            x += widths[li][k];
+            x += piece.width;
         }
     }
     e.image.texture = SDL_CreateTextureFromSurface(renderer_, surf);

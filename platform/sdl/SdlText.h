@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,10 @@ public:
 
 private:
     TTF_Font* Font(int px, bool bold);
+    // The font for glyphs the main font lacks (symbols such as ◄ ►); nullptr when there is none.
+    TTF_Font* Fallback(int px, bool bold);
+    static TTF_Font* PickFont(uint32_t cp, TTF_Font* main, TTF_Font* fallback);
+    static uint32_t NextCodepoint(const std::string& s, size_t& i);
     struct Entry {
         TextBlock block;
         Uint8 r = 0, g = 0, b = 0;
@@ -50,6 +55,7 @@ private:
     void Render(const DrawCmd& cmd, float scale, Entry& e);
     SDL_Renderer* renderer_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<int, bool>, TTF_Font*> fallbacks_;
     std::unordered_map<const void*, Entry> cache_;
     long frame_ = 0;
     int renders_ = 0;

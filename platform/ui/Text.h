@@ -15,6 +15,8 @@ class Text : public Graphic, public TextBlock {
 public:
     // The font every label draws with (a setting; Debian's WenQuanYi Micro Hei by default).
     static inline std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    // Draws the glyphs the main font lacks; empty for none.
+    static inline std::string fallbackFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
     // The text as it reads on screen, without rich-text tags.
     std::string shownText() const;
