@@ -66,13 +66,14 @@ platform::GameObject* Home() {
     return d && d->m_Home ? d->m_Home->gameObject() : nullptr;
 }
 
-// The deepest built layer: the last of the tower's layers. With none yet (only the home stands,
+// The deepest built layer: the last of the tower's layers, but never the "MAX" marker past the
+// dungeon's last layer, where a summon would create nothing. With none yet (only the home stands,
 // or the slot is reserved before its layer is made) the hero goes home.
 platform::GameObject* DeepestOrHome() {
     DungeonControl* d = DungeonControl::Instance;
     if (!d) return nullptr;
-    if (!d->m_Layers.empty())
-        if (LayerControl* last = d->m_Layers.rbegin()->second.get()) return last->gameObject();
+    if (!d->m_Layers.empty() && d->m_Layers.rbegin()->second)
+        if (LayerControl* deepest = d->GetDeepestLayer()) return deepest->gameObject();
     return Home();
 }
 

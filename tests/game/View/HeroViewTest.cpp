@@ -69,8 +69,9 @@ TEST_F(HeroViewTest, TheBarFillsInFifthsOverTheWarriorsCycle) {
 TEST_F(HeroViewTest, DeepSummonEndsThePassAndFallsBackToTheHome) {
     struct Case {
         const char* what;
-        int layers;  // 0: the tower as built; -1: no layers; -2: a slot with no layer yet
-    } cases[] = {{"deepest layer", 0}, {"only the home", -1}, {"reserved slot", -2}};
+        int layers;  // 0: the tower as built; -1: no layers; -2: a slot with no layer yet;
+                     // -3: the "MAX" marker built past the dungeon's last layer
+    } cases[] = {{"deepest layer", 0}, {"only the home", -1}, {"reserved slot", -2}, {"MAX marker", -3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Clean();
@@ -91,7 +92,12 @@ TEST_F(HeroViewTest, DeepSummonEndsThePassAndFallsBackToTheHome) {
             tower->m_Layers[tower->m_Layers.empty() ? 1 : tower->m_Layers.rbegin()->first + 1];
         ASSERT_FALSE(tower->m_Layers.empty() && c.layers != -1);
         platform::GameObject* deepest =
-            c.layers == 0 ? tower->m_Layers.rbegin()->second->gameObject() : Home();
+            c.layers == 0 || c.layers == -3 ? tower->m_Layers.rbegin()->second->gameObject() : Home();
+        if (c.layers == -3) {
+            const int past = GameConfig::Instance->m_DungeonConfig.GetDungeonMaxLevel() + 1;
+            tower->InitLayer(past);
+            ASSERT_TRUE(tower->m_Layers.count(past) && tower->m_Layers[past]);
+        }
         const int before = HeroesAt(deepest);
         random_->floats.assign({40.0f});  // the 2020004 draw wins at its value
         Second();
