@@ -56,7 +56,6 @@ void Run(State& s) {
         s.queue.pop_front();
         s.busy = true;
         lk.unlock();
-        if (SaveWriter::beforeWrite) SaveWriter::beforeWrite();
         FileStatus status = Files::WriteAtomic(job.path, job.text);
         lk.lock();
         s.results.push_back({job.ticket, std::move(job.path), std::move(status)});

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,6 @@ public:
     // Writes what is queued, then ends the thread; the next Submit starts a new one (a test
     // calls it before fork, which copies no threads).
     static void Stop();
-
-    // Test seam: runs on the writer thread before each write.
-    static inline std::function<void()> beforeWrite;
 };
 
 }  // namespace platform
