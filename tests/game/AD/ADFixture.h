@@ -17,22 +17,13 @@
 #include "Controls/UserControl.h"
 #include "TestSupport.h"
 #include "game/Controls/AlertLayer.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdSdk.h"
 
-class ADFixture : public ::testing::Test {
+class ADFixture : public TablesFixture {
 protected:
     static constexpr int64_t kT0 = 1767139200;  // 2025-12-31 00:00 UTC
-
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
 
     void SetUp() override {
         platform::Engine::Get().Reset();
@@ -80,7 +71,6 @@ protected:
         return [this](CallbackType r, ADType t) { answers.push_back({r, t, platform::Time::time}); };
     }
 
-    static inline GameConfig* tables_ = nullptr;
     ScratchDir scratch_{"vg-ad"};
     LoginControl* login_ = nullptr;
     UserControl* user_ = nullptr;

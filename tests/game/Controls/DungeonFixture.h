@@ -20,6 +20,7 @@
 #include "Controls/UserControl.h"
 #include "Items/LayerItem.h"
 #include "Managers/CalcManager.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/services/Random.h"
@@ -31,21 +32,14 @@
 #include "platform/world/TextMesh.h"
 #include "platform/world/Tweens.h"
 
-class DungeonFixture : public ::testing::Test {
+class DungeonFixture : public TablesFixture {
 public:
     static constexpr float kFrame = 1.0f / 45.0f;
 
 protected:
     static void SetUpTestSuite() {
         platform::Resources::root = VG_SOURCE_DIR "/resources";
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-        tables_ = nullptr;
+        TablesFixture::SetUpTestSuite();
     }
 
     void SetUp() override {
@@ -114,7 +108,6 @@ protected:
     }
     static void Seconds(float s) { Tick(static_cast<int>(s * 45 + 0.5f)); }
 
-    static inline GameConfig* tables_ = nullptr;
     std::shared_ptr<platform::ScriptedRandom> random_;
     std::unique_ptr<UserControl> user_;
 };

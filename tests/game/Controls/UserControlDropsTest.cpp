@@ -6,6 +6,7 @@
 #include "Controls/UserControl.h"
 #include "Datas/Unit.h"
 #include "Managers/CalcManager.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Random.h"
 
@@ -13,17 +14,8 @@ using platform::Engine;
 
 namespace {
 
-class DropsTest : public ::testing::Test {
+class DropsTest : public TablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
     void SetUp() override {
         Engine::Get().Reset();
         GameConfig::Instance = tables_;
@@ -58,7 +50,6 @@ protected:
         return u;
     }
 
-    static inline GameConfig* tables_ = nullptr;
     std::shared_ptr<platform::ScriptedRandom> random_;
     UserControl* user_ = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "Controls/UserControl.h"
 #include "Managers/CalcManager.h"
 #include "game/Controls/AlertLayer.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/services/Random.h"
@@ -75,17 +76,8 @@ void ClearTips() {
         if (c->name.ends_with("(Clone)")) Engine::Get().Destroy(c.get());
 }
 
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public TablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
     void SetUp() override {
         Engine::Get().Reset();
         GameConfig::Instance = tables_;
@@ -108,7 +100,6 @@ protected:
     SavedData& Data() { return *user_->GetSData(); }
     std::vector<std::string> Alerts() { return AlertTexts(); }
 
-    static inline GameConfig* tables_ = nullptr;
     std::shared_ptr<platform::ScriptedRandom> random_;
     UserControl* user_ = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "game/Controls/AlertLayer.h"
 #include "Controls/UserControl.h"
 #include "TestSupport.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/services/Preferences.h"
@@ -38,18 +39,8 @@ namespace {
 constexpr int64_t kT0 = 1767139200;  // 2025-12-31 00:00 UTC, day 20453
 const char* kGuid = "Android_0123456789abcdef0123456789abcdef";
 
-class UserControlTest : public ::testing::Test {
+class UserControlTest : public TablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
-
     void SetUp() override {
         Engine::Get().Reset();
         GameConfig::Instance = tables_;
@@ -91,7 +82,6 @@ protected:
         platform::SaveWriter::Flush();  // the autosave is written in the background
     }
 
-    static inline GameConfig* tables_ = nullptr;
     ScratchDir scratch_{"vg-user"};
     fs::path dir_ = scratch_.path();
     LoginControl* login_ = nullptr;

@@ -10,6 +10,7 @@
 #include "Configs/GameConfig.h"
 #include "Controls/UserControl.h"
 #include "Managers/CalcManager.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 
 namespace {
@@ -17,18 +18,8 @@ namespace {
 using A = AttributeType;
 using E = EffectType;
 
-class CalcManagerTest : public ::testing::Test {
+class CalcManagerTest : public TablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
-
     void SetUp() override {
         GameConfig::Instance = tables_;
         tables_->m_ItemConfig.m_ItemPoints.clear();
@@ -52,7 +43,6 @@ protected:
     double Cur(int hero, A a) { return calc_.GetHeroAttributes(hero)->GetVal(a); }
     double Next(int hero, A a) { return calc_.GetHeroNextAttributes(hero)->GetVal(a); }
 
-    static inline GameConfig* tables_ = nullptr;
     UserControl user_;
     CalcManager calc_;
 };

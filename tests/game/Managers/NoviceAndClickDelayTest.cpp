@@ -15,6 +15,7 @@
 #include "TestSupport.h"
 #include "View/TopBarView.h"
 #include "game/Controls/AlertLayer.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/ui/Button.h"
@@ -24,17 +25,8 @@ using platform::Engine;
 
 namespace {
 
-class NoviceTest : public ::testing::Test {
+class NoviceTest : public TablesFixture {
 protected:
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
     void SetUp() override {
         Engine::Get().Reset();
         GameConfig::Instance = tables_;
@@ -71,7 +63,6 @@ protected:
         for (int t = 1; t <= static_cast<int>(last); ++t) Step(static_cast<TaskType>(t)).S = InfoState::B;
     }
 
-    static inline GameConfig* tables_ = nullptr;
     ScratchDir scratch_{"vg-novice"};
     UserControl* user_ = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "Managers/CalcManager.h"
 #include "Managers/TCManager.h"
 #include "game/Controls/AlertLayer.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/services/Random.h"
@@ -41,18 +42,13 @@ public:
     }
 };
 
-class CampFixture : public ::testing::Test {
+class CampFixture : public TablesFixture {
 protected:
     static void SetUpTestSuite() {
         platform::Resources::root = VG_SOURCE_DIR "/resources";
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
+        TablesFixture::SetUpTestSuite();
     }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
+
     void SetUp() override {
         platform::Engine::Get().Reset();
         platform::Resources::root = VG_SOURCE_DIR "/resources";
@@ -92,7 +88,6 @@ protected:
         return t ? t->text : "<missing>";
     }
 
-    static inline GameConfig* tables_ = nullptr;
     std::shared_ptr<CountingRandom> random_;
     UserControl* user_ = nullptr;
 };

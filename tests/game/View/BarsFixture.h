@@ -20,6 +20,7 @@
 #include "Managers/CalcManager.h"
 #include "TestSupport.h"
 #include "game/Controls/AlertLayer.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/sdk/AdSdk.h"
@@ -31,20 +32,13 @@
 #include "platform/ui/UiTree.h"
 #include "platform/world/Tweens.h"
 
-class BarsFixture : public ::testing::Test {
+class BarsFixture : public TablesFixture {
 protected:
     static constexpr int64_t kT = 1767139200;  // 2025-12-31 00:00 UTC
 
     static void SetUpTestSuite() {
         platform::Resources::root = VG_SOURCE_DIR "/resources";
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-        tables_ = nullptr;
+        TablesFixture::SetUpTestSuite();
     }
 
     void SetUp() override {
@@ -138,7 +132,6 @@ protected:
         Frames(2);
     }
 
-    static inline GameConfig* tables_ = nullptr;
     ScratchDir scratch_{"vg-bars"};
     LoginControl* login_ = nullptr;
     UserControl* user_ = nullptr;

@@ -18,6 +18,7 @@
 #include "Datas/CheckAntiInfo.h"
 #include "Managers/CalcManager.h"
 #include "Managers/NoviceManager.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/services/Random.h"
@@ -27,20 +28,10 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Tweens.h"
 
-class PanelFixture : public ::testing::Test {
+class PanelFixture : public TablesFixture {
 protected:
     static constexpr int64_t kT0 = 1767139200;  // 2025-12-31 00:00 UTC
 
-    static void SetUpTestSuite() {
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
-    }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-        tables_ = nullptr;
-    }
     void SetUp() override {
         Clean();
         oldRoot_ = platform::Resources::root;
@@ -138,7 +129,6 @@ protected:
     ItemData& Item(int id) { return Data().ItemDatas[id]; }
     int MaxLevel(int id) const { return tables_->m_ItemLevelConfig.GetMaxLevel(id); }
 
-    static inline GameConfig* tables_ = nullptr;
     std::shared_ptr<platform::ScriptedRandom> random_;
     LoginControl* login_ = nullptr;
     UserControl* user_ = nullptr;
