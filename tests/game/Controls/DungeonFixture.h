@@ -51,10 +51,7 @@ protected:
         platform::Random::SetSource(random_);
         user_ = std::make_unique<UserControl>();
         UserControl::Instance = user_.get();
-        user_->m_SData = std::make_unique<SavedData>();
-        user_->m_SData->CheckData();
-        user_->m_CalcManager = std::make_unique<CalcManager>();
-        user_->m_CalcManager->Init();
+        FreshRecord(*user_);
         user_->m_CalcManager->Calc(CalcType::Init);
     }
     void TearDown() override {

@@ -23,10 +23,7 @@ protected:
         random_ = std::make_shared<platform::ScriptedRandom>();
         platform::Random::SetSource(random_);
         user_ = Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
-        user_->m_SData = std::make_unique<SavedData>();
-        user_->m_SData->CheckData();
-        user_->m_CalcManager = std::make_unique<CalcManager>();
-        user_->m_CalcManager->Init();
+        FreshRecord(*user_);
         Recalc();
     }
     void TearDown() override {

@@ -87,10 +87,7 @@ protected:
         platform::Random::SetSource(random_);
         user_ = Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
         ASSERT_NE(MakeMainAlertLayer(), nullptr);
-        user_->m_SData = std::make_unique<SavedData>();
-        user_->m_SData->CheckData();
-        user_->m_CalcManager = std::make_unique<CalcManager>();
-        user_->m_CalcManager->Init();
+        FreshRecord(*user_);
     }
     void TearDown() override {
         platform::Random::SetSource(nullptr);

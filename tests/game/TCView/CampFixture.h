@@ -57,10 +57,7 @@ protected:
         platform::Random::SetSource(random_);
         user_ = platform::Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
         ASSERT_NE(MakeAlertLayer(), nullptr);
-        user_->m_SData = std::make_unique<SavedData>();
-        user_->m_SData->CheckData();
-        user_->m_CalcManager = std::make_unique<CalcManager>();
-        user_->m_CalcManager->Init();
+        FreshRecord(*user_);
         user_->m_TCManager = std::make_unique<TCManager>();
     }
     void TearDown() override {

@@ -45,10 +45,7 @@ protected:
         login_ = platform::Engine::Get().CreateObject("LoginControl")->AddComponent<LoginControl>();
         login_->m_CheckAntiInfo->Times = kT0;
         user_ = platform::Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
-        user_->m_SData = std::make_unique<SavedData>();
-        user_->m_SData->CheckData();
-        user_->m_CalcManager = std::make_unique<CalcManager>();
-        user_->m_CalcManager->Init();
+        FreshRecord(*user_);
         user_->m_NoviceManager = std::make_unique<NoviceManager>();
         BuildMain();
     }
