@@ -95,18 +95,20 @@ std::vector<GameObject*> Component::RefObjects(const std::string& key) const {
 
 GameObject* Component::RefPath(const std::string& path) const {
     if (!owner_) return nullptr;
-    if (path.empty() || path == ".") return owner_;
-    if (path[0] == '/') return Engine::Get().Find(std::string_view(path).substr(1));
+    if (!path.empty() && path[0] == '/') return Engine::Get().Find(std::string_view(path).substr(1));
+    return RelativeRef(owner_, path);
+}
+
+GameObject* Component::RelativeRef(GameObject* base, std::string_view path) {
+    if (path.empty() || path == ".") return base;
     // "../" steps up to the parent.
-    GameObject* base = owner_;
-    std::string_view rest = path;
-    while (rest.rfind("../", 0) == 0 && base) {
+    while (path.rfind("../", 0) == 0 && base) {
         base = base->parent();
-        rest.remove_prefix(3);
+        path.remove_prefix(3);
     }
     if (!base) return nullptr;
-    if (rest == "..") return base->parent();
-    return base->Find(rest);
+    if (path == "..") return base->parent();
+    return base->Find(path);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Handle.h"
@@ -64,6 +65,8 @@ public:
     GameObject* RefObject(const std::string& key) const;
     // The object at a reference path, resolved from this object as RefObject does.
     GameObject* RefPath(const std::string& path) const;
+    // The object at a relative reference path from base: "" or "." is base, "../" steps up.
+    static GameObject* RelativeRef(GameObject* base, std::string_view path);
     // Every object of a list of reference paths (missing ones left out).
     std::vector<GameObject*> RefObjects(const std::string& key) const;
     template <class T>

@@ -144,15 +144,7 @@ static GameObject* ResolveRef(GameObject* owner, const std::string& path, const 
         }
         return tail.empty() ? top : top->Find(tail);
     }
-    GameObject* base = owner;
-    std::string_view rest = path;
-    while (rest.rfind("../", 0) == 0 && base) {
-        base = base->parent();
-        rest.remove_prefix(3);
-    }
-    if (!base) return nullptr;
-    if (rest == "..") return base->parent();
-    return base->Find(rest);
+    return Component::RelativeRef(owner, path);
 }
 
 static std::string PathFromRoot(const GameObject* o) {
