@@ -10,6 +10,7 @@
 #include "Datas/Def.h"
 #include "Managers/NoviceManager.h"
 #include "View/ButtonBarView.h"
+#include "View/RowParts.h"
 #include "View/TopBarView.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
@@ -72,17 +73,9 @@ void BuildingView::Setup() {
     if (sd && m_Text_Hot) m_Text_Hot->text = GameFun::GetHotNum(sd->SBHM);
     if (m_Item) m_Item->SetActive(false);
 
-    for (auto& [id, row] : m_Items)
-        if (row) platform::Destroy(row.get());
-    m_Items.clear();
-    if (GameConfig* g = GameConfig::Instance; g && m_Item && m_Content)
-        for (const auto& [id, info] : g->m_BuildingConfig.GetBuildingInfo()) {
-            platform::GameObject* row = platform::Instantiate(m_Item.get(), m_Content.get());
-            if (!row) continue;
-            row->name = std::to_string(id);
-            row->SetActive(false);
-            m_Items[id] = row;
-        }
+    GameConfig* g = GameConfig::Instance;
+    RowParts::RemakeRows(m_Items, m_Item.get(), m_Content.get(),
+                         g ? &g->m_BuildingConfig.GetBuildingInfo() : nullptr);
     ToolsListener::OnClickAddListener(
         TransformOf(view, "Buttons/ButtonUp"), [this] { ButtonUp(); }, AudioClipType::DefaultButton);
     ToolsListener::OnClickAddListener(

@@ -45,16 +45,9 @@ void ChestView::Show() {
         if (GameObject* x = root->Find("ButtonX"))
             ToolsListener::OnClickAddListener(
                 x->transform(), [this] { OnClose(); }, AudioClipType::DefaultButton);
-        for (auto& [id, cell] : m_Items)
-            if (cell) platform::Destroy(cell.get());
-        m_Items.clear();
-        if (m_Grid && m_Item && GameConfig::Instance)
-            for (const auto& [id, info] : GameConfig::Instance->m_ItemConfig.GetItemInfos()) {
-                GameObject* cell = platform::Instantiate(m_Item.get(), m_Grid.get());
-                cell->name = std::to_string(id);
-                cell->SetActive(false);
-                m_Items[id] = cell;
-            }
+        GameConfig* gc = GameConfig::Instance;
+        RowParts::RemakeRows(m_Items, m_Item.get(), m_Grid.get(),
+                             gc ? &gc->m_ItemConfig.GetItemInfos() : nullptr);
     }
     SetDatas();
 }

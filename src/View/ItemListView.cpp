@@ -27,16 +27,8 @@ void ItemListView::Show() {
         m_Content = root->Find("Scroll View/Viewport/Content");
         m_Item = root->Find("Scroll View/Viewport/Content/Item");
         if (m_Item) m_Item->SetActive(false);
-        for (auto& [id, row] : m_Items)
-            if (row) platform::Destroy(row.get());
-        m_Items.clear();
-        if (m_Item && m_Content && gc)
-            for (const auto& [id, info] : gc->m_ItemConfig.GetItemInfos()) {
-                GameObject* row = platform::Instantiate(m_Item.get(), m_Content.get());
-                row->name = std::to_string(id);
-                row->SetActive(false);
-                m_Items[id] = row;
-            }
+        RowParts::RemakeRows(m_Items, m_Item.get(), m_Content.get(),
+                             gc ? &gc->m_ItemConfig.GetItemInfos() : nullptr);
     }
     UserControl* user = UserControl::Instance;
     if (!gc || !user) return;

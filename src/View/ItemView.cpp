@@ -36,15 +36,10 @@ void ItemView::Build() {
     m_Item = view->Find("Scroll View/Viewport/Content/Item");
     if (m_Item) m_Item->SetActive(false);
 
-    for (auto& [id, row] : m_Items)
-        if (row) platform::Destroy(row.get());
-    m_Items.clear();
-    if (!m_Item || !m_Content || !GameConfig::Instance) return;
-    for (const auto& [id, info] : GameConfig::Instance->m_ItemConfig.GetItemInfos()) {
-        GameObject* row = platform::Instantiate(m_Item.get(), m_Content.get());
-        row->name = std::to_string(id);
-        row->SetActive(false);
-        m_Items[id] = row;
+    GameConfig* gc = GameConfig::Instance;
+    RowParts::RemakeRows(m_Items, m_Item.get(), m_Content.get(),
+                         gc ? &gc->m_ItemConfig.GetItemInfos() : nullptr);
+    for (const auto& [id, row] : m_Items) {
         if (GameObject* b = row->Find("Buttons/Button")) {
             const int itemId = id;
             ToolsListener::OnClickAddListener(

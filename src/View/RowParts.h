@@ -1,11 +1,17 @@
-// Small setters the list panels (items, codex, store, chests) share: a label, an image, a shown
-// flag and a button found by child path under a row; each does nothing when the child is missing.
+// Small setters the list panels (items, codex, store, chests, buildings) share: a label, an image,
+// a shown flag and a button found by child path under a row; each does nothing when the child is
+// missing. And the rows themselves, one a table id, made from a row template.
 #pragma once
+
+#include <tsl/ordered_map.h>
 
 #include <string>
 
 #include "platform/engine/Assets.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Layouts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -38,6 +44,25 @@ inline platform::Button* ButtonAt(platform::GameObject* root, const char* path) 
 
 inline void SetInteractable(platform::GameObject* root, const char* path, bool on) {
     if (platform::Button* b = ButtonAt(root, path)) b->interactable = on;
+}
+
+using Rows = tsl::ordered_map<int, platform::Handle<platform::GameObject>>;
+
+// The old rows go; then, given the template, its parent and the table, a copy of the template
+// under content for every id of the table, named by the id and hidden until the panel shows it.
+template <class Table>
+void RemakeRows(Rows& rows, platform::GameObject* tpl, platform::GameObject* content, const Table* table) {
+    for (auto& [id, row] : rows)
+        if (row) platform::Destroy(row.get());
+    rows.clear();
+    if (!tpl || !content || !table) return;
+    for (const auto& [id, info] : *table) {
+        platform::GameObject* row = platform::Instantiate(tpl, content);
+        if (!row) continue;
+        row->name = std::to_string(id);
+        row->SetActive(false);
+        rows[id] = row;
+    }
 }
 
 }  // namespace RowParts
