@@ -6,6 +6,7 @@
 #include "Controls/TipsControl.h"
 #include "Controls/UserControl.h"
 #include "GameFixture.h"
+#include "game/Controls/AlertLayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdk/AdSdk.h"
 #include "platform/ui/Canvas.h"
@@ -22,14 +23,6 @@ protected:
     void Ask(ADType type) {
         Ads().ShowAD(
             type, [this](CallbackType r, ADType t) { answers.emplace_back(r, t); }, nullptr);
-    }
-    std::vector<std::string> Alerts() const {
-        std::vector<std::string> out;
-        if (platform::GameObject* layer = Find("TipsCanvas/TipsControl"))
-            for (const auto& c : layer->children())
-                if (c->name == "Alart(Clone)" && !c->IsBeingDestroyed())
-                    out.push_back(c->Find("Text")->GetComponent<platform::Text>()->text);
-        return out;
     }
     std::vector<std::pair<CallbackType, ADType>> answers;
 };
@@ -83,7 +76,7 @@ TEST_F(AdScenario, EachOutcomeOnTheMainScene) {
     EXPECT_FALSE(VideoHeld());
     answers.clear();
     Ask(ADType::Store4);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"广告加载中，请稍后尝试！"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"广告加载中，请稍后尝试！"});
     RunSeconds(7);
     EXPECT_TRUE(answers.empty());
     QuitGame();

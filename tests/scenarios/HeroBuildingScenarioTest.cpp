@@ -2,6 +2,7 @@
 // with the buttons of the rows, and the figures on screen afterwards.
 #include "Controls/TipsControl.h"
 #include "GameFixture.h"
+#include "game/Controls/AlertLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -16,16 +17,6 @@ const std::string kBuildings = "Canvas/BaseControl/BuildingView/View/Scroll View
 // A script line on a path, quoted (the list paths hold a space), with its argument.
 std::string Line(const std::string& cmd, const std::string& path, const std::string& arg = "") {
     return cmd + " \"" + path + "\"" + (arg.empty() ? "" : " " + arg) + "\n";
-}
-
-std::vector<std::string> Alerts() {
-    std::vector<std::string> out;
-    if (!TipsControl::Instance) return out;
-    for (const auto& c : TipsControl::Instance->gameObject()->children())
-        if (c->name == "Alart(Clone)" && !c->IsBeingDestroyed())
-            if (platform::GameObject* t = c->Find("Text"))
-                out.push_back(t->GetComponent<platform::Text>()->text);
-    return out;
 }
 
 class HeroBuildingScenario : public GameFixture {
@@ -52,7 +43,7 @@ TEST_F(HeroBuildingScenario, ABatchOfWarriorLevelsStopsAtTheNextTen) {
              Line("expect", kHero + "Hero/Button/Text", "376") +
              Line("expect", kHero + "Hero/AttrsHP", "290") + Line("expect", kHero + "Hero/AttrsATK", "120")),
         "");
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(AlertTexts().empty());
 }
 
 TEST_F(HeroBuildingScenario, BuyingTheFirstSoldierSwitchesItOnAndListsTheNext) {
@@ -95,7 +86,7 @@ TEST_F(HeroBuildingScenario, BuildingBatchRunsOutOfCoinsAndDivineSkillsReachTheH
                    Line("expect", kBuildings + "2010001/Desc2", "勇者上限 9->11") +
                    Line("expect", kBuildings + "2010001/Button/Reward/Text", "350.40K")),
               "");
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"金币不足"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"金币不足"});
 
     Record().GoldenCoin = 130000;
     ScrollToRow("Canvas/BaseControl/BuildingView/View/", 4, 124);

@@ -11,6 +11,7 @@
 #include "Controls/UIControl.h"
 #include "Controls/UserControl.h"
 #include "GameFixture.h"
+#include "game/Controls/AlertLayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/sdk/AdSdk.h"
 #include "platform/ui/ScrollRect.h"
@@ -45,14 +46,6 @@ protected:
     bool Shown(const std::string& path) const {
         platform::GameObject* o = Find(path);
         return o && o->activeInHierarchy();
-    }
-    std::vector<std::string> Alerts() const {
-        std::vector<std::string> out;
-        if (platform::GameObject* layer = Find("TipsCanvas/TipsControl"))
-            for (const auto& c : layer->children())
-                if (c->name == "Alart(Clone)" && !c->IsBeingDestroyed())
-                    out.push_back(c->Find("Text")->GetComponent<platform::Text>()->text);
-        return out;
     }
     void ScrollToEnd(const std::string& scrollView) {
         platform::GameObject* o = Find(scrollView);
@@ -118,14 +111,14 @@ TEST_F(ItemStoreScenario, ItemTabCodexStoreAndChests) {
     EXPECT_EQ(Record().GoldenCoin, coins + 50);
     EXPECT_EQ(Record().GoldenIngot, 10);
     EXPECT_EQ(Play("click " + s + "5010001/Buttons/ButtonBuy\"\n"), "");
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"一次开启新世界，使用不能超过5次"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"一次开启新世界，使用不能超过5次"});
     ScrollToEnd("Canvas/BaseControl/StoreView/View/Scroll View");
     EXPECT_EQ(Play("expect " + s +
                    "5010003/Buttons/ButtonBuy/Reward/Text\" 0\n"
                    "click " +
                    s + "5010003/Buttons/ButtonBuy\"\n"),
               "");
-    EXPECT_EQ(Alerts().back(), "没有可恢复神技");
+    EXPECT_EQ(AlertTexts().back(), "没有可恢复神技");
 
     // The chests, in the window the left bar opens.
     UIControl::Instance->ShowView(ViewType::ChestView);
@@ -146,7 +139,7 @@ TEST_F(ItemStoreScenario, ItemTabCodexStoreAndChests) {
                    "click " +
                    kChest + "Buttons/Button\n"),
               "");
-    EXPECT_EQ(Alerts().back(), "宝箱数量不足");
+    EXPECT_EQ(AlertTexts().back(), "宝箱数量不足");
     EXPECT_EQ(Record().ItemDatas[7010004].l, 13);
 
     // The next save holds it all.
@@ -190,7 +183,7 @@ TEST_F(ItemStoreScenario, StoreVideosWithEachOutcome) {
     // No video loaded: the loading alert, no grant, and the button is there to try again.
     EXPECT_FALSE(ads.m_AdSdkManager->CheckRewardAd());
     EXPECT_EQ(Play(button), "");
-    EXPECT_EQ(Alerts().back(), "广告加载中，请稍后尝试！");
+    EXPECT_EQ(AlertTexts().back(), "广告加载中，请稍后尝试！");
     RunSeconds(6);
     EXPECT_EQ(Record().GoldenIngot, 70);
     EXPECT_EQ(Play(button), "");

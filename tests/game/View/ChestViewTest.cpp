@@ -40,7 +40,7 @@ TEST_F(ChestViewTest, CountCellsAndOpenings) {
     // Empty queue: both buttons and a direct call refuse, nothing changes.
     for (const char* b : {"Buttons/Button", "Buttons/ButtonAD"}) Press(kWin + b);
     chest->OpenChest(ADType::Empty);
-    EXPECT_EQ(Alerts(), std::vector<std::string>(3, "宝箱数量不足"));
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>(3, "宝箱数量不足"));
     EXPECT_EQ(Item(7010004).l, 13);
 
     // A cell opens the codex.
@@ -87,7 +87,7 @@ TEST_F(ChestViewTest, TheVideoButtonRefusesOnceTodaysVideosAreUsed) {
     ASSERT_NE(ad, nullptr);
     ad->c = ad->m;
     Press(kWin + "Buttons/ButtonAD");
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"今日已经大于5次"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"今日已经大于5次"});
     // Each second the button shows today's count and greys out.
     Second();
     EXPECT_EQ(Label(kWin + "Buttons/ButtonAD/Reward/Text"), "双倍领取5/5");

@@ -18,6 +18,7 @@
 #include "Datas/CheckAntiInfo.h"
 #include "Managers/CalcManager.h"
 #include "Managers/NoviceManager.h"
+#include "game/Controls/AlertLayer.h"
 #include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
@@ -105,16 +106,7 @@ protected:
         ASSERT_NE(o, nullptr) << path;
         o->GetComponent<platform::Button>()->OnPointerClick();
     }
-    // The alerts up now, oldest first; ClearAlerts takes them down.
-    static std::vector<std::string> Alerts() {
-        std::vector<std::string> out;
-        if (!TipsControl::Instance) return out;
-        for (const auto& c : TipsControl::Instance->gameObject()->children())
-            if (c->name == "Alart(Clone)" && !c->IsBeingDestroyed())
-                if (platform::GameObject* t = c->Find("Text"))
-                    out.push_back(t->GetComponent<platform::Text>()->text);
-        return out;
-    }
+    // Takes the alerts (AlertTexts) down.
     static void ClearAlerts() {
         if (!TipsControl::Instance) return;
         for (const auto& c : TipsControl::Instance->gameObject()->children())

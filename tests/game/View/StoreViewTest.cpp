@@ -76,9 +76,9 @@ TEST_F(StoreViewTest, CoinsFiveTimesAWorldAndNothingChargedForNoCoins) {
     EXPECT_EQ(Data().GoldenCoin, coins + 50);
     EXPECT_EQ(Data().GoldenIngot, 10);
     EXPECT_EQ(Data().Store1, 5);
-    EXPECT_TRUE(Alerts().empty());
+    EXPECT_TRUE(AlertTexts().empty());
     Buy(5010001);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"一次开启新世界，使用不能超过5次"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"一次开启新世界，使用不能超过5次"});
     EXPECT_EQ(Data().GoldenIngot, 10);
     // The video purchase is not counted against the world.
     Store()->ADCallBackBuy5010001(CallbackType::Confirm, ADType::Store1);
@@ -99,7 +99,7 @@ TEST_F(StoreViewTest, CoinsFiveTimesAWorldAndNothingChargedForNoCoins) {
     ClearAlerts();
     Data().GoldenIngot = 9;
     Buy(5010004);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"金砖不足"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"金砖不足"});
     EXPECT_EQ(Data().Store4, 0);
 }
 
@@ -113,14 +113,14 @@ TEST_F(StoreViewTest, GiftAndElfPurchases) {
     EXPECT_EQ(Data().GoldenIngot, 90);
     Data().Store4 = 5;
     Buy(5010004);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"一次开启新世界，使用不能超过5次"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"一次开启新世界，使用不能超过5次"});
     EXPECT_EQ(Item(7010065).l, 1);
     ClearAlerts();
 
     // During a burst the elf is refused and nothing is charged.
     dungeon_->m_AutoAddFlfTimer = 10;
     Buy(5010002);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"正在使用中"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"正在使用中"});
     EXPECT_EQ(Data().GoldenIngot, 90);
     EXPECT_EQ(Data().Store2, 0);
     dungeon_->m_AutoAddFlfTimer = 0;
@@ -143,12 +143,12 @@ TEST_F(StoreViewTest, DivineSkillResetCostsFourAnIngotPerSetTimer) {
     EXPECT_EQ(Label(Row(5010003, "Buttons/ButtonBuy/Reward/Text")), "0");
     Buy(5010003);
     Store()->OnButtonAD5010003(5010003);  // nothing to reset: no video asked for either
-    EXPECT_EQ(Alerts(), std::vector<std::string>(2, "没有可恢复神技"));
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>(2, "没有可恢复神技"));
     Data().BuildingDatas[2020002].t = Now() + 5;
     ClearAlerts();
     Store()->Refresh();
     Buy(5010003);
-    EXPECT_EQ(Alerts(), std::vector<std::string>{"金砖不足"});
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{"金砖不足"});
     EXPECT_EQ(Data().BuildingDatas[2020002].t, Now() + 5);
 }
 
