@@ -86,14 +86,10 @@ TEST_F(ADManagerTest, WithoutAVideoTheLoadingAlertAndNoCallback) {
 TEST_F(ADManagerTest, ARequestWhileAVideoPlaysIsRefusedAndTheReportGoesToTheFirst) {
     UntilLoaded();
     std::vector<Answer> second;
+    auto toSecond = [&](CallbackType r, ADType t) { second.push_back({r, t, 0}); };
     Ads().ShowAD(ADType::Bonus, Recorder(), nullptr);
     Seconds(1);
-    Ads().ShowAD(
-        ADType::NewWorld,
-        [&](CallbackType r, ADType t) {
-            second.push_back({r, t, 0});
-        },
-        nullptr);
+    Ads().ShowAD(ADType::NewWorld, toSecond, nullptr);
     EXPECT_EQ(AlertTexts(), std::vector<std::string>{Def::lc->GetText(TextType::BText40)});
     EXPECT_EQ(Ads().m_Type, ADType::Bonus);
     Seconds(6);
@@ -105,12 +101,7 @@ TEST_F(ADManagerTest, ARequestWhileAVideoPlaysIsRefusedAndTheReportGoesToTheFirs
 
     // Once reported, the next request plays.
     Seconds(1);
-    Ads().ShowAD(
-        ADType::NewWorld,
-        [&](CallbackType r, ADType t) {
-            second.push_back({r, t, 0});
-        },
-        nullptr);
+    Ads().ShowAD(ADType::NewWorld, toSecond, nullptr);
     Seconds(7);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].type, ADType::NewWorld);
