@@ -10,8 +10,11 @@
 #include "platform/services/Audio.h"
 #include "platform/services/Http.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiTree.h"
 
 namespace {
 
@@ -84,6 +87,29 @@ TEST_F(SettingViewTest, SwitchesRadiosAndTheInformationRow) {
     EXPECT_EQ(TextAt(kRows + "Information/Text"), user_->GetName() + "\n" + user_->GetOpenID());
     Press(kRows + "Information");
     EXPECT_EQ(TextAt(kRows + "Information/Text"), "玩家信息");
+}
+
+// A code longer than the field stays on one line, drawn only inside the field.
+TEST_F(SettingViewTest, ALongCodeStaysInsideItsField) {
+    Open();
+    auto* field = Find(kRows + "CDK/InputField")->GetComponent<platform::InputField>();
+    field->AppendText("很长很长很长很长的兑换码ABCDEFGHIJKLMNOP");
+    Frames(1);
+    auto* label = Find(kRows + "CDK/InputField/Text")->GetComponent<platform::Text>();
+    EXPECT_EQ(label->text, "很长很长很长很长的兑换码ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(label->horizontalOverflow, platform::HorizontalWrapMode::Overflow);
+    platform::UiTree::Layout();
+    bool seen = false;
+    platform::UiTree::Walk([&](const platform::UiNode& n) {
+        if (n.obj != label->gameObject()) return;
+        seen = true;
+        platform::Vector2 c[4];
+        n.Corners(n.rect, c);
+        ASSERT_TRUE(n.clipped);
+        EXPECT_GE(n.clip.xMin(), c[0].x - 0.5f);
+        EXPECT_LE(n.clip.xMax(), c[2].x + 0.5f);
+    });
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(SettingViewTest, CodeIsTrimmedThenLosesItsZeroWidthSpaces) {
