@@ -12,6 +12,7 @@
 #include "Controls/UserControl.h"
 #include "TestSupport.h"
 #include "game/Controls/AlertLayer.h"
+#include "game/TablesFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/json/Json.h"
 #include "platform/services/Files.h"
@@ -19,18 +20,13 @@
 
 namespace {
 
-class NewWorldResetTest : public ::testing::Test {
+class NewWorldResetTest : public TablesFixture {
 protected:
     static void SetUpTestSuite() {
         platform::Resources::root = VG_SOURCE_DIR "/resources";
-        tables_ = new GameConfig();
-        GameConfig::Instance = tables_;
-        tables_->InitAllTables();
+        TablesFixture::SetUpTestSuite();
     }
-    static void TearDownTestSuite() {
-        GameConfig::Instance = nullptr;
-        delete tables_;
-    }
+
     void SetUp() override {
         platform::Engine::Get().Reset();
         GameConfig::Instance = tables_;
@@ -55,7 +51,6 @@ protected:
     }
     SavedData& Data() { return *user_->GetSData(); }
 
-    static inline GameConfig* tables_ = nullptr;
     ScratchDir scratch_{"vg-reset"};
     LoginControl* login_ = nullptr;
     UserControl* user_ = nullptr;
