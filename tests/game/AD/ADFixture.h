@@ -30,13 +30,7 @@ protected:
         platform::AdSdk::Get().Reset();
         GameConfig::Instance = tables_;
         ASSERT_FALSE(scratch_.path().empty());
-        platform::Application::persistentDataPath = scratch_.path();
-        ToolsJson::fullPath = scratch_.path() + "/";
-        platform::Time::realtimeSinceStartup = 0;
-        login_ = platform::Engine::Get().CreateObject("LoginControl")->AddComponent<LoginControl>();
-        login_->OpenID = "Android_0123456789abcdef0123456789abcdef";
-        login_->m_CheckAntiInfo->Times = kT0;
-        user_ = platform::Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
+        user_ = SignIn(scratch_.path(), kT0, login_);
         MakeAlertLayer();
         user_->Init(nullptr);
     }

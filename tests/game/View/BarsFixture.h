@@ -46,13 +46,7 @@ protected:
         GameConfig::Instance = tables_;
         tables_->m_CurrentTimer = 1;
         ASSERT_FALSE(scratch_.path().empty());
-        platform::Application::persistentDataPath = scratch_.path();
-        ToolsJson::fullPath = scratch_.path() + "/";
-        platform::Time::realtimeSinceStartup = 0;
-        login_ = platform::Engine::Get().CreateObject("LoginControl")->AddComponent<LoginControl>();
-        login_->OpenID = "Android_0123456789abcdef0123456789abcdef";
-        login_->m_CheckAntiInfo->Times = kT;
-        user_ = platform::Engine::Get().CreateObject("UserControl")->AddComponent<UserControl>();
+        user_ = SignIn(scratch_.path(), kT, login_);
         user_->Init(nullptr);
     }
     void TearDown() override { Clean(); }
